@@ -1,0 +1,85 @@
+// The verb table: every verb, conjugated once at start-up and only read afterwards.
+#pragma once
+
+#include <bitset>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/grammar.h"
+
+namespace parlemo {
+
+// Saved lists have one flag for each of these places, used or not.
+inline constexpr int kMaxVerbs = 711;
+
+// A choice of verbs by their positions in the table.
+using VerbSet = std::bitset<kMaxVerbs>;
+
+// One finite tense of one verb.
+struct Conjugation {
+  // Without the subject, with the reflexive pronoun; empty where the verb has no such form.
+  PerPerson<std::string> forms;
+  // Whether the form follows the tense's regular rule; true for an empty form.
+  PerPerson<bool> regular{};
+  bool allRegular = false;
+  PerPerson<std::string> english;
+};
+
+struct Verb {
+  std::string Infinitive;     // with "se " or "s'" for a reflexive verb
+  std::string InfinSinSe;     // without the pronoun
+  std::string InfinNoAccent;  // without the pronoun and without accents
+  std::string Stem;
+  bool Reflexive = false;
+  bool WithEtre = false;
+  bool RegularVerb = false;  // in every finite tense; the participles do not count
+  Frequency CommonVerb = Frequency::Common;
+  VerbEnding Ending = VerbEnding::Er;
+  Impersonal ThirdPerson = Impersonal::No;
+
+  std::string EngInfLong;   // "to speak, talk"
+  std::string EngInfShort;  // "speak"
+  std::string EngPast;
+  std::string EngPastPart;
+  std::string EngPresentPart;
+
+  Conjugation Present, Imparfait, Futur, Conditionnel;
+  Conjugation PasseCompose, PlusQueParfait, FuturAnterieur, CondPasse;
+  Conjugation SubjPresent, SubjPasse, Imperatif, PasseSimple;
+  std::string PartPresent, PartPasse;
+  bool PartPresentReg = false;
+  bool PartPasseReg = false;
+
+  // `tense` must be finite.
+  const Conjugation& conjugation(Tense tense) const;
+  // For any tense; the participles and the infinitive ignore `person`. The infinitive counts as regular.
+  const std::string& form(Tense tense, Person person) const;
+  bool isRegular(Tense tense, Person person) const;
+};
+
+class VerbList {
+public:
+  // The built-in verbs, conjugated, with the formation rules.
+  static VerbList builtIn();
+
+  void InitVerbs();
+  void FillVerbs();
+  void InitRegStrs();
+
+  int nVerbs() const { return static_cast<int>(verbs_.size()); }
+  const Verb& operator[](int index) const { return verbs_[index]; }
+  auto begin() const { return verbs_.begin(); }
+  auto end() const { return verbs_.end(); }
+  // The position of the verb with this `Infinitive` ("se laver"), or -1.
+  int find(std::string_view infinitive) const;
+
+  // How each tense is formed, in the order of kTensesInTableOrder: the line count, then "*" before each line.
+  std::array<std::string, kTensesInTableOrder.size()> RegStrs;
+
+private:
+  std::vector<std::string> VerbStrs;
+  std::vector<Verb> verbs_;
+};
+
+}  // namespace parlemo
