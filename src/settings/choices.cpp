@@ -1,0 +1,22 @@
+#include "settings/choices.h"
+
+namespace parlemo {
+
+std::span<const Tense> tensesOf(TenseGroup group) {
+  constexpr Tense kFirst[] = {Tense::Present, Tense::PasseCompose, Tense::SubjPresent, Tense::Imperatif,
+                              Tense::Infinitif};
+  return {kTenses.begin() + indexOf(kFirst[indexOf(group)]),
+          kTenses.begin() + indexOf(kFirst[indexOf(group) + 1])};
+}
+
+bool matchesVerbClass(const Verb& verb, const VerbTypeChoice& chosen) {
+  return chosen[indexOf(VerbType::Er) + indexOf(verb.Ending)] &&
+         chosen[indexOf(VerbType::Common) + indexOf(verb.CommonVerb)] &&
+         chosen[verb.Reflexive ? VerbType::Reflexive : VerbType::Normal];
+}
+
+bool matchesVerbTypes(const Verb& verb, const VerbTypeChoice& chosen) {
+  return matchesVerbClass(verb, chosen) && chosen[verb.RegularVerb ? VerbType::Regular : VerbType::Irregular];
+}
+
+}  // namespace parlemo

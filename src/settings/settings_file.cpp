@@ -1,0 +1,83 @@
+#include "settings/settings_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include "settings/settings_format.h"
+#include "text/text.h"
+
+namespace parlemo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kFileName = "com.Dorove.brevander.preferences";
+constexpr size_t kLargestFile = 100'000;
+
+bool isThere(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+std::vector<fs::path> foldersNamed(const fs::path& parent, std::string_view name) {
+  std::vector<fs::path> folders;
+  std::error_code error;
+  for (fs::directory_iterator entry(parent, error); entry != fs::directory_iterator();
+       entry.increment(error)) {
+    if (text::lowercase(entry->path().filename().string()) == name && entry->is_directory(error)) {
+      folders.push_back(entry->path());
+    }
+  }
+  std::ranges::sort(folders);
+  return folders;
+}
+
+fs::path locate(const UserFolders& folders) {
+  std::vector<fs::path> places;
+  for (const fs::path& library : foldersNamed(folders.home, "library")) {
+    for (const fs::path& folder : foldersNamed(library, "preferences")) places.push_back(folder / kFileName);
+  }
+  places.push_back(folders.config / kFileName);
+  const auto existing = std::ranges::find_if(places, isThere);
+  return existing != places.end() ? *existing : places.front();
+}
+
+std::string readBytes(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return {};
+  std::string bytes(kLargestFile, '\0');
+  std::ifstream file(path, std::ios::binary);
+  file.read(bytes.data(), std::ssize(bytes));
+  bytes.resize(file.gcount());
+  return bytes;
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(const UserFolders& folders) : path_(locate(folders)) {}
+
+Preferences SettingsFile::ReadPreferences(ScreenArea screen) {
+  Preferences defaults;
+  defaults.Init(screen);
+  if (auto stored = decodeSettings(readBytes(path_), defaults)) return *stored;
+
+  unread_ = isThere(path_);
+  defaults.EnterOptions = true;
+  return defaults;
+}
+
+void SettingsFile::WritePreferences(const Preferences& preferences, const Replace& replace) {
+  if (!preferences.ProgramOK) return;
+
+  std::error_code error;
+  if (unread_ && isThere(path_)) {
+    // It may hold lists that can still be rescued, so it is never written over.
+    fs::rename(path_, fs::path(path_) += ".unread", error);
+    if (error) return;
+  }
+  unread_ = false;
+  replace(path_, encodeSettings(preferences));
+}
+
+}  // namespace parlemo

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "settings/settings_file.h"
+#include "settings/settings_format.h"
+#include "support/temp_folder.h"
+#include "text/text.h"
+
+namespace parlemo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+constexpr ScreenArea kScreen{0, 22, 1024, 746};
+constexpr auto kFileName = "com.Dorove.brevander.preferences";
+
+Preferences defaults() {
+  Preferences preferences;
+  preferences.Init(kScreen);
+  return preferences;
+}
+
+TEST(Defaults, TakeTheLargestWindowThatFitsAndCentreIt) {
+  const std::pair<ScreenArea, std::array<int, 5>> cases[] = {
+      {{0, 22, 1024, 746}, {12, 56, 1000, 678, 16}}, {{0, 0, 999, 800}, {49, 86, 900, 628, 15}},
+      {{0, 22, 1000, 699}, {50, 57, 900, 628, 15}},  {{0, 0, 800, 600}, {0, 11, 800, 578, 14}},
+      {{0, 22, 789, 578}, {-5, 32, 800, 558, 14}},
+  };
+  for (const auto& [screen, expected] : cases) {
+    Preferences p;
+    p.Init(screen);
+    EXPECT_EQ((std::array{p.FormLeft, p.FormTop, p.FormWidth, p.FormHeight, p.MainFont}), expected);
+  }
+}
+
+TEST(SettingsFormat, EveryFieldHasItsPlaceAndSurvivesByteForByte) {
+  std::string bytes =
+      "\x02\xA6\x03\xE8\x00\x38\xFF\xF8\1\0\x12"s  // frame, overview, text size
+      "\0\1\0\0"
+      "\1\0\0\0\0\0"
+      "\0\0\0\0\0\0\0\0\0\1"  // groups, pronouns, verb types
+      "\0\0\1\0\0\0\0\0\0\0\0\0\0\0\0"
+      "\0\0\0\1\0\0\0\0\0\0"  // tenses, first verbs
+      "\0\1\0\2\0\3\1\0\4\0\x0B\0\x19\0\5\0\1\0\1"s;
+  ASSERT_EQ(bytes.size(), 75U);
+  bytes += "\1a\5été" + std::string(99, '\0');
+  std::string flags(71'811, '\0');
+  flags[711 + 710] = 1;
+  bytes += flags;
+
+  const Preferences p = decodeSettings(bytes, defaults()).value();
+  EXPECT_EQ((std::array{p.FormHeight, p.FormWidth, p.FormTop, p.FormLeft, p.MainFont}),
+            (std::array{678, 1000, 56, -8, 18}));
+  EXPECT_TRUE(p.TenseGroups[TenseGroup::Compound] && p.Pronouns[Person::Je] &&
+              p.VerbTypes[VerbType::Reflexive]);
+  EXPECT_TRUE(p.Tenses[Tense::Futur] && p.LinkVerbs[3] && p.AutoCheck && p.CustomListSelected);
+  EXPECT_EQ(p.VerbTestIdx, TestType::Translate);
+  EXPECT_EQ(p.XWordIdx, PuzzleType::SearchForward);
+  EXPECT_EQ(p.WordGameIdx, WordGame::SelectLetters);
+  EXPECT_EQ((std::array{p.GridSizeIdx, p.nFreeWords, p.nSearchWords, p.PrintIdx}),
+            (std::array{4, 11, 25, 5}));
+  EXPECT_EQ(p.nCustomLists, 2);
+  EXPECT_EQ(p.CustomListNames[p.CustomListNo], "été");
+  EXPECT_EQ(p.CustomLists[1], VerbSet().set(710));
+  EXPECT_EQ(encodeSettings(p), bytes);
+  EXPECT_EQ(encodeSettings(defaults()).size(), 71'987U);
+}
+
+TEST(SettingsFormat, AShortFileIsAFailedRead) {
+  const std::string bytes = encodeSettings(defaults());
+  for (const size_t size : {0, 1, 74, 75, 176, 71'986}) {
+    EXPECT_FALSE(decodeSettings(bytes.substr(0, size), defaults())) << size;
+  }
+}
+
+TEST(SettingsFormat, GapsCloseAndTheChosenListStaysChosen) {
+  Preferences stored = defaults();
+  stored.CustomListNames = {"  ", "b", "", "d"};
+  for (int slot = 0; slot < 4; ++slot) stored.CustomLists[slot].set(slot);
+
+  for (const auto& [before, after] : {std::pair{3, 1}, {0, kNoList}, {kNoList, kNoList}}) {
+    stored.CustomListNo = before;
+    const Preferences read = decodeSettings(encodeSettings(stored), defaults()).value();
+    EXPECT_EQ(read.CustomListNo, after);
+    EXPECT_EQ(read.CustomListNames, (decltype(read.CustomListNames){"b", "d"}));
+    EXPECT_EQ(read.CustomLists, (decltype(read.CustomLists){VerbSet().set(1), VerbSet().set(3)}));
+  }
+}
+
+TEST(SettingsFormat, RandomBytesGiveUsableSettings) {
+  for (int seed = 0; seed < 30; ++seed) {
+    SCOPED_TRACE(seed);
+    Random random(seed);
+    std::string bytes(100'000, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random.below(3) ? random.below(256) : 0);
+
+    const Preferences p = decodeSettings(bytes, defaults()).value();
+    EXPECT_TRUE(kTextSizes.contains(p.MainFont) && kGridSizeIndexes.contains(p.GridSizeIdx));
+    EXPECT_TRUE(kFreeWordCounts.contains(p.nFreeWords) && kSearchWordCounts.contains(p.nSearchWords));
+    EXPECT_TRUE(kPrintTenseIndexes.contains(p.PrintIdx) && p.VerbTestIdx <= TestType::Translate);
+    EXPECT_TRUE(p.CustomListNo == kNoList || p.isCustomList(p.CustomListNo));
+    for (const std::string& name : p.CustomListNames) EXPECT_TRUE(text::isValid(name));
+    EXPECT_EQ(decodeSettings(encodeSettings(p), defaults()).value().CustomListNames, p.CustomListNames);
+  }
+}
+
+class SettingsFileTest : public testing::Test {
+protected:
+  TempFolder home;
+  const UserFolders folders{home.path(), home.path() / ".config"};
+};
+
+TEST_F(SettingsFileTest, PrefersAnExistingFileThenTheLibraryFolder) {
+  const fs::path inConfig = folders.config / kFileName;
+  const fs::path inLibrary = folders.home / "Library" / "PREFERENCES" / kFileName;
+  fs::create_directory(folders.home / "Library");
+  EXPECT_EQ(SettingsFile(folders).path(), inConfig);
+  fs::create_directory(inLibrary.parent_path());
+  EXPECT_EQ(SettingsFile(folders).path(), inLibrary);
+  writeFile(inConfig, "");
+  EXPECT_EQ(SettingsFile(folders).path(), inConfig);
+}
+
+TEST_F(SettingsFileTest, AnUnreadableFileIsKeptAsideOnlyWhenItIsReplaced) {
+  writeFile(folders.config / kFileName, "damaged");
+  SettingsFile file(folders);
+  Preferences preferences = file.ReadPreferences(kScreen);
+  EXPECT_TRUE(preferences.EnterOptions);
+
+  file.WritePreferences(preferences, writeFile);
+  EXPECT_EQ(readFile(file.path()), "damaged");
+
+  preferences.ProgramOK = true;
+  file.WritePreferences(preferences, writeFile);
+  EXPECT_EQ(readFile(file.path().string() + ".unread"), "damaged");
+  EXPECT_FALSE(SettingsFile(folders).ReadPreferences(kScreen).EnterOptions);
+}
+
+}  // namespace
+}  // namespace parlemo
