@@ -1,6 +1,7 @@
 // The names of the tenses, persons and verb classes. The settings file stores choices by these numbers.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "text/enum_array.h"
@@ -35,6 +36,7 @@ inline constexpr std::array kTensesInTableOrder = {
     Tense::SubjPresent,  Tense::SubjPasse,      Tense::Imperatif,      Tense::PasseSimple,
     Tense::PartPresent,  Tense::PartPasse};
 inline constexpr int kFiniteTenseCount = 12;
+inline constexpr auto kFiniteTenses = std::span(kTensesInTableOrder).first<kFiniteTenseCount>();
 
 constexpr bool isFinite(Tense tense) { return tense <= Tense::Imperatif || tense == Tense::PasseSimple; }
 

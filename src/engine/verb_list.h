@@ -53,6 +53,7 @@ struct Verb {
 
   // `tense` must be finite.
   const Conjugation& conjugation(Tense tense) const;
+  Conjugation& conjugation(Tense tense);
   // For any tense; the participles and the infinitive ignore `person`. The infinitive counts as regular.
   const std::string& form(Tense tense, Person person) const;
   bool isRegular(Tense tense, Person person) const;
@@ -64,6 +65,9 @@ public:
   static VerbList builtIn();
 
   void InitVerbs();
+  // Takes other records than the built-in ones, one a line; verb_record.h describes them.
+  void InitVerbs(std::string_view records);
+  // A malformed record throws std::invalid_argument, which names its line.
   void FillVerbs();
   void InitRegStrs();
 
@@ -74,7 +78,8 @@ public:
   // The position of the verb with this `Infinitive` ("se laver"), or -1.
   int find(std::string_view infinitive) const;
 
-  // How each tense is formed, in the order of kTensesInTableOrder: the line count, then "*" before each line.
+  // How each tense is formed, in the order of kTensesInTableOrder: the line count, then the lines joined by
+  // "*".
   std::array<std::string, kTensesInTableOrder.size()> RegStrs;
 
 private:

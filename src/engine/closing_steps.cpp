@@ -1,0 +1,55 @@
+// What is done to a verb once all its tenses stand: impersonal verbs lose persons, reflexive verbs gain
+// their pronouns, and the regularity marks are totalled.
+#include "engine/rules.h"
+#include "engine/tenses.h"
+
+namespace parlemo {
+namespace {
+
+constexpr Endings kPronouns = "me /te /se /nous /vous /se ";
+constexpr Endings kElidedPronouns = "m'/t'/s'/nous /vous /s'";
+constexpr Endings kImperatifPronouns = "/-toi//-nous/-vous/";
+
+bool hasPerson(Impersonal kind, Person person) {
+  return kind == Impersonal::No || person == Person::Il ||
+         (kind == Impersonal::IlAndIls && person == Person::Ils);
+}
+
+void addPronoun(std::string& form, Tense tense, Person person) {
+  if (form.empty()) return;
+  form = tense == Tense::Imperatif
+             ? concat({form, kImperatifPronouns[person]})
+             : concat({(FirstIsVowel(form) ? kElidedPronouns : kPronouns)[person], form});
+}
+
+}  // namespace
+
+void Del3rdPerson(Verb& verb) {
+  for (const Person person : kPersons) {
+    if (hasPerson(verb.ThirdPerson, person)) continue;
+    for (const Tense tense : kFiniteTenses) {
+      verb.conjugation(tense).forms[person].clear();
+      verb.conjugation(tense).regular[person] = true;
+    }
+  }
+}
+
+void AddReflexive(Verb& verb) {
+  if (!verb.Reflexive) return;
+  addPronoun(verb.Infinitive, Tense::Infinitif, Person::Il);
+  addPronoun(verb.PartPresent, Tense::PartPresent, Person::Il);
+  for (const Tense tense : kFiniteTenses) {
+    for (const Person person : kPersons) addPronoun(verb.conjugation(tense).forms[person], tense, person);
+  }
+}
+
+void UpdateTotals(Verb& verb) {
+  verb.RegularVerb = true;
+  for (const Tense tense : kFiniteTenses) {
+    Conjugation& conjugation = verb.conjugation(tense);
+    conjugation.allRegular = std::ranges::all_of(conjugation.regular, std::identity());
+    if (!conjugation.allRegular) verb.RegularVerb = false;
+  }
+}
+
+}  // namespace parlemo

@@ -1,0 +1,26 @@
+// Elision: j'aime and s'habiller, but je hais and se hâter.
+#include <algorithm>
+
+#include "engine/grammar.h"
+#include "text/text.h"
+
+namespace parlemo {
+namespace {
+
+// Spelling does not show whether an h is aspirated. These are the starts, without accents, of the verbs in
+// which it is; each is short enough to hold for all the verb's forms.
+constexpr std::string_view kAspirated[] = {"hach",   "hai",    "halet", "hant",  "happ",
+                                           "harcel", "hasard", "hat",   "hauss", "henn",
+                                           "heriss", "heurt",  "hiss",  "hoch",  "hurl"};
+
+}  // namespace
+
+bool FirstIsVowel(std::string_view word) {
+  const std::string plain = text::withoutAccents(text::lowercase(word));
+  if (plain.starts_with('h')) {
+    return std::ranges::none_of(kAspirated, [&](std::string_view start) { return plain.starts_with(start); });
+  }
+  return plain.find_first_of("aeiou") == 0;
+}
+
+}  // namespace parlemo

@@ -1,0 +1,20 @@
+// How the stem of an -er verb changes its spelling to suit the ending. Several tenses share these changes.
+#pragma once
+
+#include <string>
+
+#include "engine/rules.h"
+
+namespace parlemo {
+
+// The verbs whose c or g must stay soft before every ending.
+inline constexpr Family kSoftStemVerbs = endsIn("cer", "ger");
+
+// Before a or o: commenç-ons, mange-ons.
+std::string stemBeforeAOrO(const Verb& verb);
+// Before the mute e of the futur: lèv-erai, appell-erai, pai-erai, but céd-erai.
+std::string stemBeforeMuteE(const Verb& verb);
+// Before a mute e that ends the word: the same, and cèd-e as well.
+std::string stemBeforeFinalMuteE(const Verb& verb);
+
+}  // namespace parlemo

@@ -1,0 +1,32 @@
+// The steps that conjugate one verb, in the order in which they run. Each may build on those above it.
+#pragma once
+
+#include "engine/verb_list.h"
+
+namespace parlemo {
+
+// These write bare forms, without the reflexive pronoun, and mark the irregular ones.
+void CalcPresentTense(Verb& verb);
+void CalcImparfaitTense(Verb& verb);
+void CalcFuturConditionnelTense(Verb& verb);
+void CalcPartPasse(Verb& verb);
+void CalcCompoundTenses(Verb& verb);  // passé composé, plus-que-parfait and futur antérieur
+void CalcCondPasseTense(Verb& verb);
+void CalcPartPresent(Verb& verb);
+void CalcSubjPresentTense(Verb& verb);
+void CalcSubjPasseTense(Verb& verb);
+void CalcImperatifTense(Verb& verb);
+void CalcPasseSimpleTense(Verb& verb);
+
+// Gives every person its English, whether or not the verb has a form for it.
+void addEnglish(Verb& verb);
+// Empties the persons that an impersonal verb lacks.
+void Del3rdPerson(Verb& verb);
+void AddReflexive(Verb& verb);
+// Settles which tenses are regular throughout, and whether the whole verb is.
+void UpdateTotals(Verb& verb);
+
+// The présent of nous, vous or ils without its "ons", "ez" or "ent", on which other tenses are built.
+std::string presentStem(const Verb& verb, Person person);
+
+}  // namespace parlemo

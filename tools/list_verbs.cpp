@@ -1,0 +1,32 @@
+// Prints the whole verb table for proof-reading, one form a line, with tabs between the columns:
+// infinitive, tense, person (0 for a participle), form (empty if there is none), regular (1 or 0), English.
+#include <iostream>
+
+#include "engine/verb_list.h"
+
+namespace parlemo {
+namespace {
+
+void printForm(const Verb& verb, Tense tense, Person person, std::string_view english) {
+  std::cout << verb.Infinitive << '\t' << indexOf(tense) << '\t' << indexOf(person) << '\t'
+            << verb.form(tense, person) << '\t' << verb.isRegular(tense, person) << '\t' << english << '\n';
+}
+
+void printTense(const Verb& verb, Tense tense) {
+  if (isFinite(tense)) {
+    for (const Person person : kPersons)
+      printForm(verb, tense, person, verb.conjugation(tense).english[person]);
+  } else if (tense != Tense::Infinitif) {
+    printForm(verb, tense, Person::Je, tense == Tense::PartPresent ? verb.EngPresentPart : verb.EngPastPart);
+  }
+}
+
+}  // namespace
+}  // namespace parlemo
+
+int main() {
+  for (const auto& verb : parlemo::VerbList::builtIn()) {
+    for (const auto tense : parlemo::kTenses) parlemo::printTense(verb, tense);
+  }
+  return std::cout.flush() ? 0 : 1;
+}
