@@ -1,0 +1,104 @@
+// The boards of the four word games, and how each starts out. Row n of a board belongs to item n.
+//
+// On every board `Show1` holds the answer cells as the player has filled them, and what the player cannot
+// place is given from the start. So a row is full when no cell is empty, and solved when `Show1` equals
+// `Answer`. `CheckIt` asks for the colours of right and wrong; `FromRow` and `FromCol` name what the player
+// has picked up.
+#pragma once
+
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "exercises/item.h"
+#include "settings/random.h"
+
+namespace parlemo {
+
+inline constexpr char32_t kEmptyCell = U'\0';  // waits for a letter
+inline constexpr char32_t kBlankCell = U' ';   // takes none
+inline constexpr int kNothingPicked = -1;
+
+template <typename Face>
+struct Tile {
+  bool operator==(const Tile&) const = default;
+
+  Face face{};
+  bool used = false;
+};
+using LetterTile = Tile<char32_t>;
+using WordTile = Tile<std::string>;
+
+// Blanks and hyphens keep their places, given in `Show1` and used in `Show2`. An apostrophe is a letter.
+struct ScrambledWordsBoard {
+  struct Row {
+    std::u32string Answer;
+    std::u32string Show1;
+    std::vector<LetterTile> Show2;  // the letters, shuffled within each word
+    bool CheckIt = false;
+  };
+  std::vector<Row> rows;
+};
+
+struct MatchWordsBoard {
+  std::vector<std::string> Answer;
+  std::vector<std::string> Show1;  // a whole answer in each slot, or the empty text
+  std::vector<WordTile> Show2;     // the answers, shuffled
+  bool CheckIt = false;
+  int FromRow = kNothingPicked;
+  int FromCol = kNothingPicked;
+};
+
+// Blanks, hyphens and apostrophes are given and have no code.
+struct CodeWordsBoard {
+  static constexpr int kNoCode = 0;
+  static constexpr int kKeyRows = 6;
+  static constexpr int kKeyColumns = 7;
+
+  struct Row {
+    std::u32string Answer;
+    std::u32string Show1;
+    std::vector<int> Show2;  // the code of each cell, from 1
+  };
+
+  int nCodes() const { return static_cast<int>(Scrambled.size()); }
+
+  std::vector<Row> rows;
+  std::array<std::array<LetterTile, kKeyColumns>, kKeyRows>
+      Show3;                 // the keyboard; its two blank keys are used
+  std::u32string Scrambled;  // the letter that code n stands for, at n - 1
+  std::u32string Show4;      // the letter that the player has put on code n, or kEmptyCell, at n - 1
+  bool CheckIt = false;
+  int FromRow = kNothingPicked;
+  int FromCol = kNothingPicked;
+};
+
+// Blanks bring the answers to one length and are given. Hyphens and apostrophes are letters.
+struct SelectLettersBoard {
+  struct Row {
+    std::u32string Answer;
+    std::u32string Show1;
+  };
+
+  int MaxLen() const { return static_cast<int>(Show2.size()); }
+
+  std::vector<Row> rows;
+  std::vector<std::vector<LetterTile>> Show2;  // for each column, its letters shuffled, from the top down
+  bool CheckIt = false;
+  int FromRow = kNothingPicked;
+  int FromCol = kNothingPicked;
+};
+
+// Tests and puzzles have no board.
+using GameBoard =
+    std::variant<std::monostate, ScrambledWordsBoard, MatchWordsBoard, CodeWordsBoard, SelectLettersBoard>;
+
+// Each reads only the items' `Answer`.
+ScrambledWordsBoard makeScrambledWords(std::span<const Item> items, Random& random);
+MatchWordsBoard makeMatchWords(std::span<const Item> items, Random& random);
+CodeWordsBoard makeCodeWords(std::span<const Item> items, Random& random);
+SelectLettersBoard makeSelectLetters(std::span<const Item> items, Random& random);
+GameBoard makeBoard(WordGame game, std::span<const Item> items, Random& random);
+
+}  // namespace parlemo

@@ -1,0 +1,25 @@
+// An exercise of any kind: its items, and the user's progress through them.
+#pragma once
+
+#include <vector>
+
+#include "exercises/boards.h"
+#include "exercises/item_drawer.h"
+
+namespace parlemo {
+
+struct Exercise {
+  int nVerbsInTest() const { return static_cast<int>(items.size()); }
+
+  std::vector<Item> items;
+  GameBoard board;
+
+  // The one-verb test: the furthest item reached, and the item on show.
+  int ThisTest = 0;
+  int ShowTestNo = 0;
+};
+
+OrRefusal<Exercise> buildExercise(const ExercisePlan& plan, const VerbList& verbs, Random& random,
+                                  DrawHistory& history);
+
+}  // namespace parlemo

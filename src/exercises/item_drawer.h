@@ -1,0 +1,43 @@
+// Draws items at random from a plan: a verb, then a tense or a first verb, then a person.
+#pragma once
+
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "exercises/item.h"
+#include "exercises/plan.h"
+#include "settings/random.h"
+
+namespace parlemo {
+
+// What one draw leaves for the next, also from one exercise to another, so that the two differ.
+struct DrawHistory {
+  int LastTestIdx = -1;  // the position, among a plan's verbs, that was examined last
+};
+
+// Keeps references to all that it is given.
+class ItemDrawer {
+public:
+  ItemDrawer(const ExercisePlan& plan, const VerbList& verbs, Random& random, DrawHistory& history);
+
+  // The item to follow `earlier`, whose verbs only a test may use again. None if no verb could be used.
+  std::optional<Item> GetNextWord(std::span<const Item> earlier);
+  // The same, with an answer of `shortest` to `longest` characters. Gives up after twenty draws.
+  std::optional<Item> GetNextMinWord(std::span<const Item> earlier, int shortest,
+                                     int longest = std::numeric_limits<int>::max());
+
+private:
+  std::optional<Item> drawForm(int index);
+  Item drawLinkedItem(int index);
+  bool canAsk(const Verb& verb, Tense tense) const;
+  bool canAsk(const Verb& verb, Tense tense, Person person) const;
+
+  const Selection& selection_;
+  const VerbList& verbs_;
+  Random& random_;
+  DrawHistory& history_;
+  std::vector<int> candidates_;  // the plan's verbs, in the order of the verb table
+};
+
+}  // namespace parlemo
