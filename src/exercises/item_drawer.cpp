@@ -33,9 +33,16 @@ ItemDrawer::ItemDrawer(const ExercisePlan& plan, const VerbList& verbs, Random& 
   }
 }
 
+// A verb loses its turn when it draws a tense that does not fit, so one that is irregular in many tenses
+// comes up more often than one that is so in few. With only a handful of verbs, all may lose it by bad luck.
+std::optional<Item> ItemDrawer::GetNextWord(std::span<const Item> earlier) {
+  if (auto item = walkVerbs(earlier, TenseDraw::AmongChosen)) return item;
+  return walkVerbs(earlier, TenseDraw::AmongFitting);
+}
+
 // Walks once round the verbs from a random one and back to it. The verb of the previous draw does not get the
 // first turn, only the last.
-std::optional<Item> ItemDrawer::GetNextWord(std::span<const Item> earlier) {
+std::optional<Item> ItemDrawer::walkVerbs(std::span<const Item> earlier, TenseDraw tenseDraw) {
   const int count = static_cast<int>(candidates_.size());
   if (count == 0) return std::nullopt;
 
@@ -48,7 +55,7 @@ std::optional<Item> ItemDrawer::GetNextWord(std::span<const Item> earlier) {
     const int index = candidates_[position];
     if (!isTest(selection_.mode) && usesVerb(earlier, index)) continue;
     if (selection_.mode == ExerciseMode::LinkVerbs) return drawLinkedItem(index);
-    if (auto item = drawForm(index)) return item;
+    if (auto item = drawForm(index, tenseDraw)) return item;
   }
   return std::nullopt;
 }
@@ -56,17 +63,20 @@ std::optional<Item> ItemDrawer::GetNextWord(std::span<const Item> earlier) {
 std::optional<Item> ItemDrawer::GetNextMinWord(std::span<const Item> earlier, int shortest, int longest) {
   for (int draw = 0; draw < kDrawsForLength; ++draw) {
     auto item = GetNextWord(earlier);
-    if (!item) continue;
+    if (!item) break;
     const int length = text::length(item->Answer);
     if (length >= shortest && length <= longest) return item;
   }
   return std::nullopt;
 }
 
-std::optional<Item> ItemDrawer::drawForm(int index) {
+std::optional<Item> ItemDrawer::drawForm(int index, TenseDraw tenseDraw) {
   const Verb& verb = verbs_[index];
-  const auto tense = pickAllowed(random_, kTenses, [&](Tense each) { return canAsk(verb, each); });
-  if (!tense || !CheckVerbOK(verb, *tense, selection_.VerbTypes)) return std::nullopt;
+  const auto fits = [&](Tense each) { return CheckVerbOK(verb, each, selection_.VerbTypes); };
+  const auto tense = pickAllowed(random_, kTenses, [&](Tense each) {
+    return canAsk(verb, each) && (tenseDraw == TenseDraw::AmongChosen || fits(each));
+  });
+  if (!tense || !fits(*tense)) return std::nullopt;
   if (!isFinite(*tense)) return makeItem(verbs_, index, *tense, Person{}, selection_.mode);
 
   const auto person = pickAllowed(random_, kPersons, [&](Person each) { return canAsk(verb, *tense, each); });

@@ -21,14 +21,18 @@ class ItemDrawer {
 public:
   ItemDrawer(const ExercisePlan& plan, const VerbList& verbs, Random& random, DrawHistory& history);
 
-  // The item to follow `earlier`, whose verbs only a test may use again. None if no verb could be used.
+  // The item to follow `earlier`, whose verbs only a test may use again. None if no verb can be used.
   std::optional<Item> GetNextWord(std::span<const Item> earlier);
   // The same, with an answer of `shortest` to `longest` characters. Gives up after twenty draws.
   std::optional<Item> GetNextMinWord(std::span<const Item> earlier, int shortest,
                                      int longest = std::numeric_limits<int>::max());
 
 private:
-  std::optional<Item> drawForm(int index);
+  // A tense fits a verb that is as regular or irregular in it as the user has chosen.
+  enum class TenseDraw { AmongChosen, AmongFitting };
+
+  std::optional<Item> walkVerbs(std::span<const Item> earlier, TenseDraw tenseDraw);
+  std::optional<Item> drawForm(int index, TenseDraw tenseDraw);
   Item drawLinkedItem(int index);
   bool canAsk(const Verb& verb, Tense tense) const;
   bool canAsk(const Verb& verb, Tense tense, Person person) const;
