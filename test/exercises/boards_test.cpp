@@ -15,6 +15,7 @@ constexpr int kSeeds = 200;
 
 std::vector<Item> itemsAnswering(const std::vector<std::string>& answers) {
   std::vector<Item> items;
+  items.reserve(answers.size());
   for (const std::string& answer : answers) items.push_back({.Answer = answer});
   return items;
 }
