@@ -14,15 +14,14 @@ double heapBytesInUse() {
 }
 
 void loadAndConjugateAllVerbs(benchmark::State& state) {
-  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(VerbList::builtIn());
-
+  // Every table is kept to the end, so that each is built in untouched memory, as it is at start-up.
+  std::vector<VerbList> tables;
   const double before = heapBytesInUse();
-  const VerbList verbs = VerbList::builtIn();
-  const double tableBytes = heapBytesInUse() - before;
-  state.counters["table_MB"] = tableBytes / 1e6;
-  state.counters["verbs"] = verbs.nVerbs();
+  for ([[maybe_unused]] auto iteration : state) tables.push_back(VerbList::builtIn());
+  state.counters["table_MB"] = {(heapBytesInUse() - before) / 1e6, benchmark::Counter::kAvgIterations};
+  state.counters["verbs"] = tables.back().nVerbs();
 }
-BENCHMARK(loadAndConjugateAllVerbs)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadAndConjugateAllVerbs)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace parlemo

@@ -7,9 +7,8 @@ namespace {
 
 // The pronoun of these reflexive verbs means "to oneself", and a participle does not agree with an indirect
 // object: ils se sont demandé, but ils se sont lavés.
-constexpr Family kIndirectReflexives =
-    is("acheter", "demander", "dire", "écrire", "imaginer", "parler", "permettre", "plaire", "procurer",
-       "promettre", "rappeler", "ressembler", "sourire", "succéder", "téléphoner");
+constexpr Family kIndirectReflexives = is("demander", "parler", "permettre", "plaire", "procurer", "rappeler",
+                                          "ressembler", "sourire", "succéder", "téléphoner");
 
 bool agreesWithSubject(const Verb& verb) {
   return verb.WithEtre && !(verb.Reflexive && kIndirectReflexives.has(verb));

@@ -12,11 +12,12 @@ namespace {
 constexpr std::string_view kAspirated[] = {"hach",   "hai",    "halet", "hant",  "happ",
                                            "harcel", "hasard", "hat",   "hauss", "henn",
                                            "heriss", "heurt",  "hiss",  "hoch",  "hurl"};
+constexpr int kLettersThatDecide = std::ranges::max(kAspirated, {}, &std::string_view::size).size();
 
 }  // namespace
 
 bool FirstIsVowel(std::string_view word) {
-  const std::string plain = text::withoutAccents(text::lowercase(word));
+  const std::string plain = text::withoutAccents(text::lowercase(text::left(word, kLettersThatDecide)));
   if (plain.starts_with('h')) {
     return std::ranges::none_of(kAspirated, [&](std::string_view start) { return plain.starts_with(start); });
   }

@@ -48,7 +48,9 @@ std::string concat(std::initializer_list<std::string_view> parts) {
   for (const auto part : parts) size += part.size();
   std::string result(size, ' ');
   char* end = result.data();
-  for (const auto part : parts) end = std::ranges::copy(part, end).out;
+  for (const auto part : parts) {
+    for (const char byte : part) *end++ = byte;
+  }
   return result;
 }
 

@@ -1,0 +1,221 @@
+// The right form in the right place, with the right mark, for one verb of each kind. The word list in
+// verb_table_test.cpp finds non-words in all the others.
+#include <gtest/gtest.h>
+
+#include "engine/built_in_verbs.h"
+#include "text/text.h"
+
+namespace parlemo {
+namespace {
+
+// The forms of a tense with "/" between them and "*" after each irregular one.
+std::string marked(const Verb& verb, Tense tense) {
+  std::vector<std::string> forms;
+  for (const Person person : kPersons) {
+    forms.push_back(verb.form(tense, person) + (verb.isRegular(tense, person) ? "" : "*"));
+  }
+  return isFinite(tense) ? text::join(forms, "/") : forms.front();
+}
+
+using Cases = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+void expectTense(Tense tense, Cases cases) {
+  for (const auto& [infinitive, forms] : cases)
+    EXPECT_EQ(marked(verbNamed(infinitive), tense), forms) << infinitive;
+}
+
+void expectForm(Tense tense, Person person, Cases cases) {
+  for (const auto& [infinitive, form] : cases) EXPECT_EQ(verbNamed(infinitive).form(tense, person), form);
+}
+
+// clang-format off
+TEST(Conjugation, Present) {
+  expectTense(Tense::Present, {
+      {"parler",    "parle/parles/parle/parlons/parlez/parlent"},
+      {"finir",     "finis/finis/finit/finissons/finissez/finissent"},
+      {"vendre",    "vends/vends/vend/vendons/vendez/vendent"},
+      {"commencer", "commence/commences/commence/commençons*/commencez/commencent"},
+      {"protéger",  "protège*/protèges*/protège*/protégeons*/protégez/protègent*"},
+      {"payer",     "paie*/paies*/paie*/payons/payez/paient*"},
+      {"aller",     "vais*/vas*/va*/allons/allez/vont*"},
+      {"avoir",     "ai*/as*/a*/avons*/avez*/ont*"},
+      {"être",      "suis*/es*/est*/sommes*/êtes*/sont*"},
+      {"venir",     "viens*/viens*/vient*/venons*/venez*/viennent*"},
+      {"haïr",      "hais/hais/hait/haïssons*/haïssez*/haïssent*"},
+      {"prendre",   "prends/prends/prend/prenons*/prenez*/prennent*"},
+      {"rompre",    "romps/romps/rompt*/rompons/rompez/rompent"},
+      {"faire",     "fais/fais/fait*/faisons*/faites*/font*"},
+      {"clore",     "clos/clos/clôt*/closons*/closez*/closent*"},
+  });
+  expectForm(Tense::Present, Person::Je, {
+      {"appeler", "appelle"},  {"jeter", "jette"},       {"harceler", "harcelle"},  {"acheter", "achète"},
+      {"modeler", "modèle"},   {"déceler", "décèle"},    {"haleter", "halète"},     {"sevrer", "sèvre"},
+      {"régler", "règle"},     {"déléguer", "délègue"},  {"créer", "crée"},         {"atténuer", "atténue"},
+      {"repartir", "repars"},  {"répartir", "répartis"}, {"assortir", "assortis"},  {"asservir", "asservis"},
+      {"revêtir", "revêts"},   {"prévaloir", "prévaux"}, {"assaillir", "assaille"}, {"défaillir", "défaille"},
+      {"faillir", "faillis"},  {"croître", "croîs"},     {"accroître", "accrois"},
+      {"se repentir", "me repens"}, {"s'asseoir", "m'assieds"}, {"se rasseoir", "me rassois"},
+  });
+  expectForm(Tense::Present, Person::Vous, {
+      {"dire", "dites"},        {"redire", "redites"},  {"interdire", "interdisez"}, {"maudire", "maudissez"},
+      {"recoudre", "recousez"}, {"moudre", "moulez"},   {"résoudre", "résolvez"},    {"peindre", "peignez"},
+  });
+}
+
+TEST(Conjugation, Imparfait) {
+  expectTense(Tense::Imparfait, {
+      {"faire",     "faisais/faisais/faisait/faisions/faisiez/faisaient"},
+      {"commencer", "commençais/commençais/commençait/commencions*/commenciez*/commençaient"},
+      {"manger",    "mangeais/mangeais/mangeait/mangions*/mangiez*/mangeaient"},
+      {"être",      "étais*/étais*/était*/étions*/étiez*/étaient*"},
+      {"clore",     "/////"},
+  });
+}
+
+TEST(Conjugation, FuturAndConditionnel) {
+  expectTense(Tense::Futur, {
+      {"prendre", "prendrai/prendras/prendra/prendrons/prendrez/prendront"},
+      {"céder",   "céderai/céderas/cédera/céderons/céderez/céderont"},
+      {"payer",   "paierai*/paieras*/paiera*/paierons*/paierez*/paieront*"},
+  });
+  expectTense(Tense::Conditionnel, {
+      {"aller",   "irais*/irais*/irait*/irions*/iriez*/iraient*"},
+      {"saillir", "saillirais/saillirais/saillirait/saillirions/sailliriez/sailliraient"},
+  });
+  expectForm(Tense::Futur, Person::Il, {
+      {"racheter", "rachètera"}, {"dépecer", "dépècera"},   {"sevrer", "sèvrera"},    {"jeter", "jettera"},
+      {"renvoyer", "renverra"},  {"vouvoyer", "vouvoiera"}, {"revoir", "reverra"},    {"prévoir", "prévoira"},
+      {"avoir", "aura"},         {"savoir", "saura"},       {"être", "sera"},         {"pouvoir", "pourra"},
+      {"vouloir", "voudra"},     {"valoir", "vaudra"},      {"saillir", "saillera"},  {"assaillir", "assaillira"},
+      {"s'asseoir", "s'assiéra"}, {"se rasseoir", "se rassoira"},
+  });
+}
+
+TEST(Conjugation, SubjonctifPresent) {
+  expectTense(Tense::SubjPresent, {
+      {"boire",      "boive/boives/boive/buvions/buviez/boivent"},
+      {"appeler",    "appelle/appelles/appelle/appelions/appeliez/appellent"},
+      {"manger",     "mange/manges/mange/mangions*/mangiez/mangent"},
+      {"dire",       "dise/dises/dise/disions/disiez*/disent"},
+      {"aller",      "aille*/ailles*/aille*/allions/alliez/aillent*"},
+      {"avoir",      "aie*/aies*/ait*/ayons*/ayez*/aient*"},
+      {"être",       "sois*/sois*/soit*/soyons*/soyez*/soient*"},
+      {"défaire",    "défasse*/défasses*/défasse*/défassions*/défassiez*/défassent*"},
+      {"prévaloir",  "prévale/prévales/prévale/prévalions/prévaliez/prévalent"},
+      {"équivaloir", "équivaille*/équivailles*/équivaille*/équivalions/équivaliez/équivaillent*"},
+  });
+}
+
+TEST(Conjugation, Imperatif) {
+  expectTense(Tense::Imperatif, {
+      {"ouvrir",  "/ouvre//ouvrons/ouvrez/"},
+      {"aller",   "/va//allons/allez/"},
+      {"faire",   "/fais//faisons/faites/"},
+      {"être",    "/sois*//soyons*/soyez*/"},
+      {"vouloir", "/veuille*//voulons/veuillez*/"},
+      {"pouvoir", "/////"},
+  });
+}
+
+TEST(Conjugation, PasseSimple) {
+  expectTense(Tense::PasseSimple, {
+      {"aller",     "allai/allas/alla/allâmes/allâtes/allèrent"},
+      {"commencer", "commençai*/commenças*/commença*/commençâmes*/commençâtes*/commencèrent"},
+      {"vendre",    "vendis/vendis/vendit/vendîmes/vendîtes/vendirent"},
+      {"rire",      "ris*/ris*/rit*/rîmes*/rîtes*/rirent*"},
+      {"avoir",     "eus*/eus*/eut*/eûmes*/eûtes*/eurent*"},
+      {"venir",     "vins*/vins*/vint*/vînmes*/vîntes*/vinrent*"},
+  });
+  expectForm(Tense::PasseSimple, Person::Il, {
+      {"voir", "vit"},      {"pourvoir", "pourvut"}, {"devoir", "dut"},        {"croître", "crût"},
+      {"croire", "crut"},   {"vivre", "vécut"},      {"coudre", "cousit"},     {"moudre", "moulut"},
+      {"faire", "fit"},     {"mettre", "mit"},       {"écrire", "écrivit"},    {"nuire", "nuisit"},
+      {"luire", "luit"},    {"inclure", "inclut"},   {"connaître", "connut"},  {"renaître", "renaquit"},
+      {"mourir", "mourut"}, {"haïr", "haït"},        {"réélire", "réélut"},    {"vêtir", "vêtit"},
+      {"clore", ""},        {"traire", ""},          {"distraire", ""},        {"dissoudre", ""},
+  });
+}
+
+TEST(Conjugation, Participles) {
+  expectTense(Tense::PartPasse, {
+      {"parler", "parlé"},      {"haïr", "haï"},        {"vendre", "vendu"},     {"venir", "venu*"},
+      {"devoir", "dû*"},        {"mouvoir", "mû*"},     {"émouvoir", "ému*"},    {"croître", "crû*"},
+      {"naître", "né*"},        {"connaître", "connu*"}, {"inclure", "inclus*"}, {"exclure", "exclu*"},
+      {"confire", "confit*"},   {"suffire", "suffi*"},  {"cuire", "cuit*"},      {"nuire", "nui*"},
+      {"écrire", "écrit*"},     {"sourire", "souri*"},  {"réélire", "réélu*"},   {"clore", "clos*"},
+      {"découdre", "décousu*"}, {"absoudre", "absous*"}, {"prévaloir", "prévalu*"},
+  });
+  expectTense(Tense::PartPresent, {
+      {"manger", "mangeant"}, {"faire", "faisant"},   {"avoir", "ayant*"}, {"être", "étant*"},
+      {"savoir", "sachant*"}, {"neiger", "neigeant"}, {"falloir", ""},
+  });
+}
+
+TEST(Conjugation, ParticipleAgreesInThePluralAfterEtre) {
+  expectTense(Tense::PasseCompose, {
+      {"prendre", "ai pris/as pris/a pris/avons pris/avez pris/ont pris"},
+      {"mourir",  "suis mort/es mort/est mort/sommes morts/êtes morts/sont morts"},
+  });
+  expectForm(Tense::PasseCompose, Person::Ils, {
+      {"s'asseoir", "se sont assis"},     {"se mouvoir", "se sont mus"},      {"se taire", "se sont tus"},
+      {"se plaire", "se sont plu"},       {"se demander", "se sont demandé"}, {"se rappeler", "se sont rappelé"},
+      {"se procurer", "se sont procuré"}, {"s'appeler", "se sont appelés"},
+  });
+}
+
+TEST(Conjugation, ImpersonalVerbsKeepTheThirdPersonOnly) {
+  expectTense(Tense::Present, {{"falloir", "//faut*///"}, {"coûter", "//coûte///coûtent"}});
+  expectTense(Tense::Imparfait, {{"falloir", "//fallait*///"}, {"neiger", "//neigeait///"}});
+  expectTense(Tense::PasseCompose, {{"pleuvoir", "//a plu///"}, {"s'ensuivre", "//s'est ensuivi///"}});
+  expectTense(Tense::Imperatif, {{"suffire", "/////"}, {"s'ensuivre", "/////"}, {"coûter", "/////"}});
+}
+
+TEST(Conjugation, ReflexiveVerbsCarryTheirPronouns) {
+  expectTense(Tense::Present, {
+      {"s'habiller", "m'habille/t'habilles/s'habille/nous habillons/vous habillez/s'habillent"},
+      {"se hâter",   "me hâte/te hâtes/se hâte/nous hâtons/vous hâtez/se hâtent"},
+  });
+  expectTense(Tense::PasseCompose, {
+      {"se laver", "me suis lavé/t'es lavé/s'est lavé/nous sommes lavés/vous êtes lavés/se sont lavés"},
+  });
+  expectTense(Tense::Imperatif, {{"se laver", "/lave-toi//lavons-nous/lavez-vous/"}});
+  expectTense(Tense::PartPresent, {{"se laver", "se lavant"}, {"s'écrier", "s'écriant"}});
+  expectTense(Tense::PartPasse, {{"se laver", "lavé"}});
+}
+// clang-format on
+
+TEST(Conjugation, CompoundTensesUseTheAuxiliarysOwnForms) {
+  const std::pair<Tense, Tense> tenses[] = {{Tense::PasseCompose, Tense::Present},
+                                            {Tense::PlusQueParfait, Tense::Imparfait},
+                                            {Tense::FuturAnterieur, Tense::Futur},
+                                            {Tense::CondPasse, Tense::Conditionnel},
+                                            {Tense::SubjPasse, Tense::SubjPresent}};
+  for (const auto& [compound, simple] : tenses) {
+    for (const Person person : kPersons) {
+      EXPECT_EQ(verbNamed("savoir").form(compound, person), verbNamed("avoir").form(simple, person) + " su");
+      EXPECT_EQ(verbNamed("venir").form(compound, person),
+                verbNamed("être").form(simple, person) + (person < Person::Nous ? " venu" : " venus"));
+    }
+  }
+}
+
+TEST(Conjugation, OneIrregularFormMakesItsTenseAndItsVerbIrregular) {
+  const Verb& rompre = verbNamed("rompre");
+  for (const Tense tense : kFiniteTenses)
+    EXPECT_EQ(rompre.conjugation(tense).allRegular, tense != Tense::Present);
+  EXPECT_FALSE(rompre.RegularVerb);
+  EXPECT_TRUE(verbNamed("se laver").RegularVerb);
+  EXPECT_TRUE(verbNamed("neiger").Present.allRegular) << "neigeons is not among its forms";
+}
+
+TEST(Elision, BeforeAVowelOrAMuteH) {
+  for (const char* word : {"aime", "écris", "êtes", "ôte", "Étais", "hérite", "habite", "ai haï"}) {
+    EXPECT_TRUE(FirstIsVowel(word)) << word;
+  }
+  for (const char* word : {"", "parle", "m'appelle", "hais", "haïssais", "Hâte", "halète", "hérisse"}) {
+    EXPECT_FALSE(FirstIsVowel(word)) << word;
+  }
+}
+
+}  // namespace
+}  // namespace parlemo
