@@ -14,14 +14,19 @@ double heapBytesInUse() {
 }
 
 void loadAndConjugateAllVerbs(benchmark::State& state) {
-  // Every table is kept to the end, so that each is built in untouched memory, as it is at start-up.
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(VerbList::builtIn());
+}
+BENCHMARK(loadAndConjugateAllVerbs)->Unit(benchmark::kMillisecond);
+
+// Keeps every table to the end, so that the time includes the system's handing out new pages, as at start-up.
+void loadAllVerbsIntoFreshMemory(benchmark::State& state) {
   std::vector<VerbList> tables;
   const double before = heapBytesInUse();
   for ([[maybe_unused]] auto iteration : state) tables.push_back(VerbList::builtIn());
   state.counters["table_MB"] = {(heapBytesInUse() - before) / 1e6, benchmark::Counter::kAvgIterations};
   state.counters["verbs"] = tables.back().nVerbs();
 }
-BENCHMARK(loadAndConjugateAllVerbs)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(loadAllVerbsIntoFreshMemory)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace parlemo

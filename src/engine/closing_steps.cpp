@@ -17,9 +17,8 @@ bool hasPerson(Impersonal kind, Person person) {
 
 void addPronoun(std::string& form, Tense tense, Person person) {
   if (form.empty()) return;
-  form = tense == Tense::Imperatif
-             ? concat({form, kImperatifPronouns[person]})
-             : concat({(FirstIsVowel(form) ? kElidedPronouns : kPronouns)[person], form});
+  form = tense == Tense::Imperatif ? concat(form, kImperatifPronouns[person])
+                                   : concat((FirstIsVowel(form) ? kElidedPronouns : kPronouns)[person], form);
 }
 
 }  // namespace

@@ -21,34 +21,32 @@ std::string pluralParticiple(const Verb& verb) {
   return participle == "mû" ? "mus" : participle + "s";
 }
 
-Conjugation compound(const Verb& verb, const Endings& avoir, const Endings& etre) {
+void compound(Conjugation& tense, const Verb& verb, const Endings& avoir, const Endings& etre) {
   const Endings& auxiliary = verb.WithEtre ? etre : avoir;
   const std::string plural = pluralParticiple(verb);
-  Conjugation tense;
   for (const Person person : kPersons) {
-    tense.forms[person] = concat({auxiliary[person], " ", person >= Person::Nous ? plural : verb.PartPasse});
+    tense.forms[person] = concat(auxiliary[person], " ", person >= Person::Nous ? plural : verb.PartPasse);
   }
   tense.regular.fill(true);
-  return tense;
 }
 
 }  // namespace
 
 void CalcCompoundTenses(Verb& verb) {
-  verb.PasseCompose = compound(verb, "ai/as/a/avons/avez/ont", "suis/es/est/sommes/êtes/sont");
-  verb.PlusQueParfait =
-      compound(verb, "avais/avais/avait/avions/aviez/avaient", "étais/étais/était/étions/étiez/étaient");
-  verb.FuturAnterieur =
-      compound(verb, "aurai/auras/aura/aurons/aurez/auront", "serai/seras/sera/serons/serez/seront");
+  compound(verb.PasseCompose, verb, "ai/as/a/avons/avez/ont", "suis/es/est/sommes/êtes/sont");
+  compound(verb.PlusQueParfait, verb, "avais/avais/avait/avions/aviez/avaient",
+           "étais/étais/était/étions/étiez/étaient");
+  compound(verb.FuturAnterieur, verb, "aurai/auras/aura/aurons/aurez/auront",
+           "serai/seras/sera/serons/serez/seront");
 }
 
 void CalcCondPasseTense(Verb& verb) {
-  verb.CondPasse = compound(verb, "aurais/aurais/aurait/aurions/auriez/auraient",
-                            "serais/serais/serait/serions/seriez/seraient");
+  compound(verb.CondPasse, verb, "aurais/aurais/aurait/aurions/auriez/auraient",
+           "serais/serais/serait/serions/seriez/seraient");
 }
 
 void CalcSubjPasseTense(Verb& verb) {
-  verb.SubjPasse = compound(verb, "aie/aies/ait/ayons/ayez/aient", "sois/sois/soit/soyons/soyez/soient");
+  compound(verb.SubjPasse, verb, "aie/aies/ait/ayons/ayez/aient", "sois/sois/soit/soyons/soyez/soient");
 }
 
 }  // namespace parlemo

@@ -12,16 +12,17 @@ namespace {
 constexpr std::string_view kAspirated[] = {"hach",   "hai",    "halet", "hant",  "happ",
                                            "harcel", "hasard", "hat",   "hauss", "henn",
                                            "heriss", "heurt",  "hiss",  "hoch",  "hurl"};
-constexpr int kLettersThatDecide = std::ranges::max(kAspirated, {}, &std::string_view::size).size();
+
+bool hasAspiratedH(std::string_view word) {
+  const std::string plain = text::withoutAccents(text::lowercase(word));
+  return std::ranges::any_of(kAspirated, [&](std::string_view start) { return plain.starts_with(start); });
+}
 
 }  // namespace
 
 bool FirstIsVowel(std::string_view word) {
-  const std::string plain = text::withoutAccents(text::lowercase(text::left(word, kLettersThatDecide)));
-  if (plain.starts_with('h')) {
-    return std::ranges::none_of(kAspirated, [&](std::string_view start) { return plain.starts_with(start); });
-  }
-  return plain.find_first_of("aeiou") == 0;
+  const std::string first = text::withoutAccents(text::lowercase(text::left(word, 1)));
+  return first == "h" ? !hasAspiratedH(word) : first.find_first_of("aeiou") == 0;
 }
 
 }  // namespace parlemo

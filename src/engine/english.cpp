@@ -30,25 +30,25 @@ bool endsInHiss(std::string_view word) {
 }
 
 std::string heForm(std::string_view word) {
-  if (endsInConsonantAnd('y', word)) return concat({word.substr(0, word.size() - 1), "ies"});
-  return concat({word, endsInHiss(word) || endsInConsonantAnd('o', word) ? "es" : "s"});
+  if (endsInConsonantAnd('y', word)) return concat(word.substr(0, word.size() - 1), "ies");
+  return concat(word, endsInHiss(word) || endsInConsonantAnd('o', word) ? "es" : "s");
 }
 
 std::string present(std::string_view subject, Phrase phrase, Person person) {
   const auto [Word1, Word2] = phrase;
-  if (Word1 == "be") return concat({subject, " ", kPresentOfBe[person], Word2});
-  if (Word1 == "have") return concat({subject, " ", kPresentOfHave[person], Word2});
-  return concat({subject, " ", person == Person::Il ? heForm(Word1) : std::string(Word1), Word2});
+  if (Word1 == "be") return concat(subject, " ", kPresentOfBe[person], Word2);
+  if (Word1 == "have") return concat(subject, " ", kPresentOfHave[person], Word2);
+  return concat(subject, " ", person == Person::Il ? heForm(Word1) : std::string(Word1), Word2);
 }
 
 std::string past(std::string_view subject, const Verb& verb, Person person) {
   const auto [Word1, Word2] = Phrase(verb.EngInfShort);
-  if (Word1 == "be") return concat({subject, " ", kPastOfBe[person], Word2});
-  return concat({subject, " ", verb.EngPast});
+  if (Word1 == "be") return concat(subject, " ", kPastOfBe[person], Word2);
+  return concat(subject, " ", verb.EngPast);
 }
 
 std::string command(const Verb& verb, Person person) {
-  if (person == Person::Nous) return concat({"Let's ", verb.EngInfShort});
+  if (person == Person::Nous) return concat("Let's ", verb.EngInfShort);
   return person == Person::Tu || person == Person::Vous ? verb.EngInfShort : "";
 }
 
@@ -59,15 +59,15 @@ std::string inEnglish(const Verb& verb, Tense tense, Person person) {
   const std::string_view participle = verb.EngPastPart;
   switch (tense) {
     case Tense::Present: return present(subject, Phrase(base), person);
-    case Tense::Imparfait: return concat({subject, " used to ", base});
-    case Tense::Futur: return concat({subject, " will ", base});
-    case Tense::Conditionnel: return concat({subject, " would ", base});
-    case Tense::PasseCompose: return concat({subject, " ", kPresentOfHave[person], " ", participle});
-    case Tense::PlusQueParfait: return concat({subject, " had ", participle});
-    case Tense::FuturAnterieur: return concat({subject, " will have ", participle});
-    case Tense::CondPasse: return concat({subject, " would have ", participle});
-    case Tense::SubjPresent: return concat({".. that ", subject, " may ", base});
-    case Tense::SubjPasse: return concat({".. that ", subject, " may have ", participle});
+    case Tense::Imparfait: return concat(subject, " used to ", base);
+    case Tense::Futur: return concat(subject, " will ", base);
+    case Tense::Conditionnel: return concat(subject, " would ", base);
+    case Tense::PasseCompose: return concat(subject, " ", kPresentOfHave[person], " ", participle);
+    case Tense::PlusQueParfait: return concat(subject, " had ", participle);
+    case Tense::FuturAnterieur: return concat(subject, " will have ", participle);
+    case Tense::CondPasse: return concat(subject, " would have ", participle);
+    case Tense::SubjPresent: return concat(".. that ", subject, " may ", base);
+    case Tense::SubjPasse: return concat(".. that ", subject, " may have ", participle);
     case Tense::Imperatif: return command(verb, person);
     case Tense::PasseSimple: return past(subject, verb, person);
     default: throw std::logic_error("only a finite tense has persons");

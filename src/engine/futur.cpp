@@ -10,10 +10,12 @@ constexpr Endings kFuturEndings = "ai/as/a/ons/ez/ont";
 constexpr Endings kConditionnelEndings = "ais/ais/ait/ions/iez/aient";
 
 // clang-format off
-constexpr WordRule kFutureStemRules[] = {
+constexpr WordRule kFutureStemErRules[] = {
     {is("aller"),        "ir"},
     {endsIn("envoyer"),  "enverr"},
+};
 
+constexpr WordRule kFutureStemIrReRules[] = {
     {endsIn("tenir", "venir"),                           "enir", "iendr"},
     {endsIn("courir", "mourir"),                         "ir",   "r"},
     {endsIn("cueillir"), "cueiller"},
@@ -43,20 +45,22 @@ std::string regularFutureStem(const Verb& verb) {
 }
 
 std::string futureStem(const Verb& verb) {
-  if (const auto stem = applyRules(kFutureStemRules, verb)) return *stem;
-  return verb.Ending == VerbEnding::Er ? stemBeforeMuteE(verb) + "er" : regularFutureStem(verb);
+  if (verb.Ending == VerbEnding::Er)
+    return applyRules(kFutureStemErRules, verb).value_or(stemBeforeMuteE(verb) + "er");
+  return applyRules(kFutureStemIrReRules, verb).value_or(regularFutureStem(verb));
 }
 
 }  // namespace
 
 void CalcFuturConditionnelTense(Verb& verb) {
   const std::string regularStem = regularFutureStem(verb);
-  const auto conjugate = [&](std::string_view stem, const Endings& endings) {
-    return commit(withEndings(regularStem, endings), withEndings(stem, endings));
+  const auto conjugate = [&](Conjugation& tense, std::string_view stem, const Endings& endings) {
+    commit(tense, withEndings(regularStem, endings),
+           stem == regularStem ? std::nullopt : std::optional(withEndings(stem, endings)));
   };
   const std::string stem = futureStem(verb);
-  verb.Futur = conjugate(stem, kFuturEndings);
-  verb.Conditionnel = conjugate(kRegularInConditionnel.has(verb) ? regularStem : stem, kConditionnelEndings);
+  conjugate(verb.Futur, stem, kFuturEndings);
+  conjugate(verb.Conditionnel, kRegularInConditionnel.has(verb) ? regularStem : stem, kConditionnelEndings);
 }
 
 }  // namespace parlemo

@@ -14,16 +14,22 @@ constexpr RowRule kImparfaitRules[] = {
 };
 // clang-format on
 
+Row regularImparfait(const Verb& verb) {
+  return withEndings(presentStem(verb, Person::Nous), "ais/ais/ait/ions/iez/aient");
+}
+
+std::optional<Row> irregularImparfait(const Verb& verb) {
+  if (!kSoftStemVerbs.has(verb)) return applyRules(kImparfaitRules, verb);
+  Row row = regularImparfait(verb);
+  row[Person::Nous] = verb.Stem + "ions";
+  row[Person::Vous] = verb.Stem + "iez";
+  return row;
+}
+
 }  // namespace
 
 void CalcImparfaitTense(Verb& verb) {
-  const Row regular = withEndings(presentStem(verb, Person::Nous), "ais/ais/ait/ions/iez/aient");
-  Row NewConjugate = applyRules(kImparfaitRules, verb).value_or(regular);
-  if (kSoftStemVerbs.has(verb)) {
-    NewConjugate[Person::Nous] = verb.Stem + "ions";
-    NewConjugate[Person::Vous] = verb.Stem + "iez";
-  }
-  verb.Imparfait = commit(regular, std::move(NewConjugate));
+  commit(verb.Imparfait, regularImparfait(verb), irregularImparfait(verb));
 }
 
 }  // namespace parlemo

@@ -27,8 +27,7 @@ Row regularImperatif(const Verb& verb) {
 }  // namespace
 
 void CalcImperatifTense(Verb& verb) {
-  const Row regular = regularImperatif(verb);
-  verb.Imperatif = commit(regular, applyRules(kImperatifRules, verb).value_or(regular));
+  commit(verb.Imperatif, regularImperatif(verb), applyRules(kImperatifRules, verb));
 }
 
 }  // namespace parlemo

@@ -69,7 +69,8 @@ std::string regularPartPasse(const Verb& verb) {
 
 void CalcPartPasse(Verb& verb) {
   const std::string regular = regularPartPasse(verb);
-  verb.PartPasse = applyRules(kPartPasseRules, verb).value_or(regular);
+  verb.PartPasse =
+      verb.Ending == VerbEnding::Er ? regular : applyRules(kPartPasseRules, verb).value_or(regular);
   verb.PartPasseReg = verb.PartPasse == regular;
 }
 

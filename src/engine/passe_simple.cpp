@@ -46,12 +46,13 @@ constexpr Family kBuiltOnParticiple =
 
 Row withSpellingChanges(const Verb& verb) {
   Row row = withEndings(stemBeforeAOrO(verb), kAiSeries);
-  row[Person::Ils] = concat({verb.Stem, kAiSeries[Person::Ils]});
+  row[Person::Ils] = concat(verb.Stem, kAiSeries[Person::Ils]);
   return row;
 }
 
 std::optional<Row> ApplyPasseSimpleIrreg(const Verb& verb) {
-  if (verb.Ending == VerbEnding::Er) return withSpellingChanges(verb);
+  if (kSoftStemVerbs.has(verb)) return withSpellingChanges(verb);
+  if (verb.Ending == VerbEnding::Er) return std::nullopt;
   if (auto row = applyRules(kPasseSimpleRules, verb)) return row;
   if (kBuiltOnParticiple.has(verb)) return withEndings(text::dropRight(verb.PartPasse, 1), kUsSeries);
   return std::nullopt;
@@ -60,8 +61,8 @@ std::optional<Row> ApplyPasseSimpleIrreg(const Verb& verb) {
 }  // namespace
 
 void CalcPasseSimpleTense(Verb& verb) {
-  const Row regular = withEndings(verb.Stem, verb.Ending == VerbEnding::Er ? kAiSeries : kIsSeries);
-  verb.PasseSimple = commit(regular, ApplyPasseSimpleIrreg(verb).value_or(regular));
+  const Endings& series = verb.Ending == VerbEnding::Er ? kAiSeries : kIsSeries;
+  commit(verb.PasseSimple, withEndings(verb.Stem, series), ApplyPasseSimpleIrreg(verb));
 }
 
 }  // namespace parlemo

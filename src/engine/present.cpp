@@ -95,15 +95,13 @@ Row withSpellingChanges(const Verb& verb) {
 std::optional<Row> ApplyPresentIrreg(const Verb& verb) {
   if (verb.Ending == VerbEnding::Ir) return applyRules(kPresentIrRules, verb);
   if (verb.Ending == VerbEnding::Re) return applyRules(kPresentReRules, verb);
-  return applyRules(kPresentErRules, verb).value_or(withSpellingChanges(verb));
+  if (auto row = applyRules(kPresentErRules, verb)) return row;
+  return withSpellingChanges(verb);
 }
 
 }  // namespace
 
-void CalcPresentTense(Verb& verb) {
-  const Row regular = regularPresent(verb);
-  verb.Present = commit(regular, ApplyPresentIrreg(verb).value_or(regular));
-}
+void CalcPresentTense(Verb& verb) { commit(verb.Present, regularPresent(verb), ApplyPresentIrreg(verb)); }
 
 std::string presentStem(const Verb& verb, Person person) {
   return text::dropRight(verb.Present.forms[person], text::length(kErEndings[person]));

@@ -34,7 +34,7 @@ std::string_view Family::wordFor(std::string_view infinitive) const {
 std::optional<std::string> applyRules(std::span<const WordRule> rules, const Verb& verb) {
   const auto fit = firstFit(rules, verb.InfinSinSe);
   if (!fit) return std::nullopt;
-  return concat({fit->kept, fit->replacement});
+  return concat(fit->kept, fit->replacement);
 }
 
 std::optional<Row> applyRules(std::span<const RowRule> rules, const Verb& verb) {
@@ -43,31 +43,24 @@ std::optional<Row> applyRules(std::span<const RowRule> rules, const Verb& verb) 
   return withEndings(fit->kept, fit->replacement);
 }
 
-std::string concat(std::initializer_list<std::string_view> parts) {
-  std::size_t size = 0;
-  for (const auto part : parts) size += part.size();
-  std::string result(size, ' ');
-  char* end = result.data();
-  for (const auto part : parts) {
-    for (const char byte : part) *end++ = byte;
-  }
-  return result;
-}
-
 Row withEndings(std::string_view stem, const Endings& endings) {
   Row row;
   for (const Person person : kPersons) {
-    if (!endings[person].empty()) row[person] = concat({stem, endings[person]});
+    if (!endings[person].empty()) row[person] = concat(stem, endings[person]);
   }
   return row;
 }
 
-Conjugation commit(const Row& regular, Row NewConjugate) {
-  Conjugation tense{.forms = std::move(NewConjugate)};
-  for (const Person person : kPersons) {
-    tense.regular[person] = tense.forms[person].empty() || tense.forms[person] == regular[person];
+void commit(Conjugation& tense, Row&& regular, std::optional<Row>&& NewConjugate) {
+  tense.regular.fill(true);
+  if (!NewConjugate) {
+    tense.forms = std::move(regular);
+    return;
   }
-  return tense;
+  tense.forms = std::move(*NewConjugate);
+  for (const Person person : kPersons) {
+    if (!tense.forms[person].empty()) tense.regular[person] = tense.forms[person] == regular[person];
+  }
 }
 
 }  // namespace parlemo

@@ -91,10 +91,16 @@ std::optional<std::string> applyRules(std::span<const WordRule> rules, const Ver
 std::optional<Row> applyRules(std::span<const RowRule> rules, const Verb& verb);
 
 // Allocates once and no more than is needed, which counts in a table of a hundred thousand texts.
-std::string concat(std::initializer_list<std::string_view> parts);
+std::string concat(const auto&... parts) {
+  std::string result((std::string_view(parts).size() + ...), ' ');
+  char* end = result.data();
+  ((end += std::string_view(parts).copy(end, std::string_view::npos)), ...);
+  return result;
+}
+
 Row withEndings(std::string_view stem, const Endings& endings);
 
-// The finished tense, in which every form that departs from the regular row is marked.
-Conjugation commit(const Row& regular, Row NewConjugate);
+// Stores `NewConjugate`, or else the regular row, and marks the forms that depart from the regular row.
+void commit(Conjugation& tense, Row&& regular, std::optional<Row>&& NewConjugate);
 
 }  // namespace parlemo

@@ -43,7 +43,7 @@ std::string withOpenE(std::string_view stem) {
   const auto position = stem.rfind(kClosedE);
   if (position == std::string_view::npos) return std::string(stem);
   const auto rest = stem.substr(position + kClosedE.size());
-  return isConsonantGroup(rest) ? concat({stem.substr(0, position), "è", rest}) : std::string(stem);
+  return isConsonantGroup(rest) ? concat(stem.substr(0, position), "è", rest) : std::string(stem);
 }
 
 }  // namespace

@@ -28,18 +28,22 @@ constexpr RowRule kSubjonctifRules[] = {
 Row regularSubjonctif(const Verb& verb) {
   Row row = withEndings(presentStem(verb, Person::Ils), kSubjonctifEndings);
   for (const Person person : {Person::Nous, Person::Vous}) {
-    row[person] = concat({presentStem(verb, person), kSubjonctifEndings[person]});
+    row[person] = concat(presentStem(verb, person), kSubjonctifEndings[person]);
   }
+  return row;
+}
+
+std::optional<Row> irregularSubjonctif(const Verb& verb) {
+  if (!kSoftStemVerbs.has(verb)) return applyRules(kSubjonctifRules, verb);
+  Row row = regularSubjonctif(verb);
+  row[Person::Nous] = verb.Stem + "ions";
   return row;
 }
 
 }  // namespace
 
 void CalcSubjPresentTense(Verb& verb) {
-  const Row regular = regularSubjonctif(verb);
-  Row NewConjugate = applyRules(kSubjonctifRules, verb).value_or(regular);
-  if (kSoftStemVerbs.has(verb)) NewConjugate[Person::Nous] = verb.Stem + "ions";
-  verb.SubjPresent = commit(regular, std::move(NewConjugate));
+  commit(verb.SubjPresent, regularSubjonctif(verb), irregularSubjonctif(verb));
 }
 
 }  // namespace parlemo

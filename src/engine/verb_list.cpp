@@ -32,9 +32,9 @@ void conjugate(Verb& verb) {
   UpdateTotals(verb);
 }
 
-Verb parseLine(const std::string& record, int line) {
+void readLine(const std::string& record, int line, Verb& verb) {
   try {
-    return parseVerbRecord(record);
+    readVerbRecord(record, verb);
   } catch (const std::invalid_argument& fault) {
     throw std::invalid_argument("verb records, line " + std::to_string(line) + ": " + fault.what() + ": " +
                                 record);
@@ -99,8 +99,9 @@ void VerbList::FillVerbs() {
   verbs_.clear();
   verbs_.reserve(VerbStrs.size());
   for (const std::string& record : VerbStrs) {
-    verbs_.push_back(parseLine(record, nVerbs() + 1));
-    conjugate(verbs_.back());
+    Verb& verb = verbs_.emplace_back();
+    readLine(record, nVerbs(), verb);
+    conjugate(verb);
   }
 }
 

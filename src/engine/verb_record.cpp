@@ -64,9 +64,8 @@ Impersonal personsOf(const Verb& verb) {
 
 }  // namespace
 
-Verb parseVerbRecord(std::string_view record) {
+void readVerbRecord(std::string_view record, Verb& verb) {
   const auto fields = checkedFields(record);
-  Verb verb;
   verb.Reflexive = fields[kReflexive] == "R";
   verb.WithEtre = verb.Reflexive || fields[kAuxiliary] == "T";
   verb.CommonVerb = static_cast<Frequency>(std::stoi(fields[kFrequency]));
@@ -82,7 +81,6 @@ Verb parseVerbRecord(std::string_view record) {
   verb.EngPast = fields[kEnglishPast];
   verb.EngPastPart = fields[kEnglishPastPart];
   verb.EngPresentPart = fields[kEnglishPresentPart];
-  return verb;
 }
 
 }  // namespace parlemo

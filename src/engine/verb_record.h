@@ -21,7 +21,7 @@
 
 namespace parlemo {
 
-// The verb, classified but not yet conjugated. A malformed record throws std::invalid_argument.
-Verb parseVerbRecord(std::string_view record);
+// Fills in all of `verb` but its tenses. A malformed record throws std::invalid_argument.
+void readVerbRecord(std::string_view record, Verb& verb);
 
 }  // namespace parlemo

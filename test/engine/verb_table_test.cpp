@@ -51,7 +51,8 @@ std::string faultIn(const std::string& records) {
 }
 
 TEST(VerbRecord, ClassifiesItsVerb) {
-  const Verb verb = parseVerbRecord("R>F>2>2>haïr>to hate, loathe>hate>hated>hated>hating");
+  Verb verb;
+  readVerbRecord("R>F>2>2>haïr>to hate, loathe>hate>hated>hated>hating", verb);
   EXPECT_TRUE(verb.Reflexive);
   EXPECT_TRUE(verb.WithEtre);
   EXPECT_EQ(verb.CommonVerb, Frequency::Uncommon);
