@@ -13,20 +13,15 @@ double heapBytesInUse() {
   return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
-void loadAndConjugateAllVerbs(benchmark::State& state) {
-  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(VerbList::builtIn());
-}
-BENCHMARK(loadAndConjugateAllVerbs)->Unit(benchmark::kMillisecond);
-
 // Keeps every table to the end, so that the time includes the system's handing out new pages, as at start-up.
-void loadAllVerbsIntoFreshMemory(benchmark::State& state) {
+void loadAndConjugateAllVerbs(benchmark::State& state) {
   std::vector<VerbList> tables;
   const double before = heapBytesInUse();
   for ([[maybe_unused]] auto iteration : state) tables.push_back(VerbList::builtIn());
   state.counters["table_MB"] = {(heapBytesInUse() - before) / 1e6, benchmark::Counter::kAvgIterations};
   state.counters["verbs"] = tables.back().nVerbs();
 }
-BENCHMARK(loadAllVerbsIntoFreshMemory)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(loadAndConjugateAllVerbs)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace parlemo
