@@ -45,8 +45,9 @@ std::string regularFutureStem(const Verb& verb) {
 }
 
 std::string futureStem(const Verb& verb) {
-  if (verb.Ending == VerbEnding::Er)
+  if (verb.Ending == VerbEnding::Er) {
     return applyRules(kFutureStemErRules, verb).value_or(stemBeforeMuteE(verb) + "er");
+  }
   return applyRules(kFutureStemIrReRules, verb).value_or(regularFutureStem(verb));
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 // The forms of a tense with "/" between them and "*" after each irregular one.
 std::string marked(const Verb& verb, Tense tense) {
-  std::vector<std::string> forms;
+  PerPerson<std::string> forms;
   for (const Person person : kPersons) {
-    forms.push_back(verb.form(tense, person) + (verb.isRegular(tense, person) ? "" : "*"));
+    forms[person] = verb.form(tense, person) + (verb.isRegular(tense, person) ? "" : "*");
   }
   return isFinite(tense) ? text::join(forms, "/") : forms.front();
 }
