@@ -1,9 +1,13 @@
 #include "exercises/exercise.h"
 
+#include "exercises/puzzle_exercise.h"
+
 namespace parlemo {
 
 OrRefusal<Exercise> buildExercise(const ExercisePlan& plan, const VerbList& verbs, Random& random,
                                   DrawHistory& history) {
+  if (plan.selection.mode == ExerciseMode::Crosswords) return buildPuzzle(plan, verbs, random, history);
+
   ItemDrawer drawer(plan, verbs, random, history);
   Exercise exercise;
   exercise.items.reserve(plan.nVerbsInTest);

@@ -5,6 +5,7 @@
 
 #include "exercises/boards.h"
 #include "exercises/item_drawer.h"
+#include "puzzles/xwords.h"
 
 namespace parlemo {
 
@@ -13,6 +14,7 @@ struct Exercise {
 
   std::vector<Item> items;
   GameBoard board;
+  XWords puzzle;  // crosswords and word searches; its clues name the items
 
   // The one-verb test: the furthest item reached, and the item on show.
   int ThisTest = 0;

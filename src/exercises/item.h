@@ -46,8 +46,6 @@ struct Item {
   PerPerson<std::string> VerbStrs;  // the whole tense; for a participle, the present and the past one
   std::string StemStr;              // verb tests: what those forms begin with, if that is worth a button
 
-  int ClueNo = 0;  // crosswords
-
   // Kept by the test pages.
   ItemScore Score = ItemScore::Unscored;
   ItemScore Score2 = ItemScore::Unscored;  // for `Infin`, where the two parts are scored apart

@@ -14,6 +14,7 @@ namespace parlemo {
 // What one draw leaves for the next, also from one exercise to another, so that the two differ.
 struct DrawHistory {
   int LastTestIdx = -1;  // the position, among a plan's verbs, that was examined last
+  int LastGridIdx = 0;   // the template of the last standard crossword, whatever its size
 };
 
 // Keeps references to all that it is given.

@@ -81,7 +81,12 @@ OrRefusal<ExercisePlan> GetTestDataInit(const Selection& selection, const VerbLi
     if (!confirm(fewerWordsQuestion(nItems, nVerbs))) return Refusal{};
     nItems = nVerbs;
   }
-  return ExercisePlan{inForce, qualifying.InThis, nItems};
+
+  ExercisePlan plan{inForce, qualifying.InThis, nItems};
+  if (inForce.mode == ExerciseMode::Crosswords && inForce.puzzleType == PuzzleType::StandardCrossword) {
+    plan.wordPool = FillXWordList(verbs, plan.InThis, inForce.Tenses, inForce.VerbTypes);
+  }
+  return plan;
 }
 
 }  // namespace parlemo

@@ -66,6 +66,11 @@ struct WordRun {
   Direction direction() const { return AnsDir == Bearing::Right ? Direction::Across : Direction::Down; }
 };
 
+// `line` is the row of an across word and the column of a down word; `start` counts along it.
+constexpr WordRun runAlong(Direction direction, int line, int start, int length) {
+  return {stepOf(direction) * start + stepOf(turned(direction)) * line, bearingOf(direction), length};
+}
+
 // Rows from the top, cells from the left, and in one cell across before down.
 inline bool inReadingOrder(const WordRun& a, const WordRun& b) {
   const auto key = [](const WordRun& run) {

@@ -16,11 +16,6 @@ constexpr int kShortestWord = 5;
 constexpr int kMaxMisfits = 100;
 constexpr int kFewestWords = 2;
 
-// `line` is the row of an across word and the column of a down word; `start` counts along it.
-WordRun runAt(Direction direction, int line, int start, int length) {
-  return {stepOf(direction) * start + stepOf(turned(direction)) * line, bearingOf(direction), length};
-}
-
 class FreeBoard {
 public:
   const std::vector<PlacedWord>& words() const { return words_; }
@@ -30,13 +25,13 @@ public:
   std::optional<WordRun> placeFor(std::u32string_view word) const {
     const int length = static_cast<int>(word.size());
     const int lastStart = kSide - length;
-    if (words_.empty()) return runAt(Direction::Across, kMiddle, lastStart / 2, length);
+    if (words_.empty()) return runAlong(Direction::Across, kMiddle, lastStart / 2, length);
 
     const Direction direction = turned(words_.back().run.direction());
     for (int i = 0; i <= lastStart; ++i) {
       const int start = (lastStart / 2 + i) % (lastStart + 1);
       for (int j = 0; j < kSide; ++j) {
-        const WordRun run = runAt(direction, (kMiddle + j) % kSide, start, length);
+        const WordRun run = runAlong(direction, (kMiddle + j) % kSide, start, length);
         if (fits(run, word)) return run;
       }
     }

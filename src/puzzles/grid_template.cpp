@@ -10,7 +10,6 @@ namespace parlemo {
 namespace {
 
 constexpr std::string_view kBlackCode = "B";
-constexpr PerDirection<char> kStepMarks = {{'A', 'D'}};
 
 // Takes the text up to the next separator off `text`, and the separator too.
 std::string_view takeField(std::string_view& text, char separator) {
@@ -21,7 +20,7 @@ std::string_view takeField(std::string_view& text, char separator) {
 
 // The number after the direction's mark in a cell's code; 0 when the cell starts no such slot.
 size_t fillStepOf(std::string_view code, Direction direction) {
-  takeField(code, kStepMarks[direction]);
+  takeField(code, kFillStepMarks[direction]);
   size_t step = 0;
   std::from_chars(code.data(), code.data() + code.size(), step);
   return step;

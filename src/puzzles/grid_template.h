@@ -1,7 +1,7 @@
 // The stored grids of the standard crossword. A template fixes everything but the words: the slots, and the
 // order in which they are filled.
 //
-// templates.txt has one template to a line, the smallest size first; tools/make-templates writes it. A line
+// templates.txt has one template to a line, the smallest size first; make-templates writes it. A line
 // gives the cells in reading order, each after a comma: "B" is black, "W" is white, and "W5A2D7" is a white
 // cell with clue number 5 that starts the across slot filled second and the down slot filled seventh.
 #pragma once
@@ -15,6 +15,7 @@ namespace parlemo {
 
 inline constexpr std::array kTemplateSides = {11, 13, 15, 17, 19};
 inline constexpr int kTemplatesPerSize = 15;
+inline constexpr PerDirection<char> kFillStepMarks = {{'A', 'D'}};
 
 struct GridTemplate {
   int side = 0;

@@ -45,7 +45,7 @@ public:
     return true;
   }
 
-  StandardCrossword result() const {
+  FilledGrid result() const {
     std::vector<int> steps(slots_.size());
     std::iota(steps.begin(), steps.end(), 0);
     std::ranges::sort(steps, inReadingOrder, [this](int step) { return slots_[step]; });
@@ -156,8 +156,7 @@ private:
 
 }  // namespace
 
-std::optional<StandardCrossword> FillXWordGrid(const GridTemplate& grid, const WordPool& pool,
-                                               Random& random) {
+std::optional<FilledGrid> FillXWordGrid(const GridTemplate& grid, const WordPool& pool, Random& random) {
   GridFill fill(grid, pool, random);
   if (!fill.run()) return std::nullopt;
   return fill.result();

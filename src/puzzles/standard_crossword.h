@@ -11,13 +11,12 @@
 
 namespace parlemo {
 
-struct StandardCrossword {
+struct FilledGrid {
   XWords puzzle;
   std::vector<TXWordList> items;  // in reading order
 };
 
 // Gives up early, since another template is a better bet than a long search of this one.
-std::optional<StandardCrossword> FillXWordGrid(const GridTemplate& grid, const WordPool& pool,
-                                               Random& random);
+std::optional<FilledGrid> FillXWordGrid(const GridTemplate& grid, const WordPool& pool, Random& random);
 
 }  // namespace parlemo
