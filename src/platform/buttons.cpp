@@ -1,0 +1,128 @@
+#include "platform/buttons.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+#include "platform/button_widget.h"
+#include "platform/qt.h"
+#include "platform/style.h"
+
+namespace parlemo {
+namespace {
+
+template <typename Base>
+class ChoiceWidget : public Base {
+public:
+  using Base::Base;
+
+private:
+  bool hitButton(const QPoint& point) const override { return this->rect().contains(point); }
+
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    paintChoiceMark(painter, option, std::is_same_v<Base, QRadioButton>);
+    // Captions line up, whether or not they begin with a blank.
+    const QRect captionArea = this->rect().adjusted(CheckBox::kMarkWidth, 0, 1, 0);
+    paintCaption(painter, captionArea, Qt::AlignLeft, this->text().trimmed());
+  }
+};
+
+class ArrowWidget : public QPushButton {
+public:
+  explicit ArrowWidget(bool up) : up_(up) {
+    setAutoRepeat(true);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  }
+
+private:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // Each draws its half of one face.
+    option.rect.adjust(0, up_ ? 0 : -height(), 0, up_ ? height() : 0);
+    paintButtonFace(painter, option);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().buttonText(), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.translate(QRectF(rect()).center());
+    painter.scale(1, up_ ? 1 : -1);
+    painter.drawPolyline(QPolygonF({{-3, 2.2}, {0, -1}, {3, 2.2}}));
+  }
+
+  bool up_;
+};
+
+void onClick(QAbstractButton& button, std::function<void()> action) {
+  button.setFocusPolicy(Qt::NoFocus);
+  QObject::connect(&button, &QAbstractButton::clicked, std::move(action));
+}
+
+}  // namespace
+
+void Button::captionChanged() { widgetAs<QAbstractButton>().setText(toQt(Caption())); }
+
+std::unique_ptr<QWidget> PushButton::makeWidget(QWidget* parent) {
+  auto button = std::make_unique<ButtonWidget>(parent);
+  onClick(*button, [this] { Action(); });
+  return button;
+}
+
+void PushButton::MakeDefault() { widgetAs<ButtonWidget>().setDefault(true); }
+
+void BevelButton::SetIcon(const Picture& icon, IconPlace place) {
+  auto& button = widgetAs<ButtonWidget>();
+  button.picture = icon;
+  button.picturePlace = place;
+  button.update();
+}
+
+std::unique_ptr<QWidget> CheckBox::makeWidget(QWidget* parent) {
+  auto box = std::make_unique<ChoiceWidget<QCheckBox>>(parent);
+  onClick(*box, [this] { Action(); });
+  return box;
+}
+
+bool CheckBox::Value() const { return widgetAs<QCheckBox>().isChecked(); }
+
+void CheckBox::SetValue(bool value) { widgetAs<QCheckBox>().setChecked(value); }
+
+std::unique_ptr<QWidget> RadioButton::makeWidget(QWidget* parent) {
+  auto button = std::make_unique<ChoiceWidget<QRadioButton>>(parent);
+  button->setAutoExclusive(false);
+  onClick(*button, [this] {
+    SetValue(true);
+    Action();
+  });
+  return button;
+}
+
+bool RadioButton::Value() const { return widgetAs<QRadioButton>().isChecked(); }
+
+void RadioButton::SetValue(bool value) {
+  widgetAs<QRadioButton>().setChecked(value);
+  if (!value) return;
+  for (RadioButton& other : group_) {
+    if (&other != this) other.SetValue(false);
+  }
+}
+
+std::unique_ptr<QWidget> UpDownArrows::makeWidget(QWidget* parent) {
+  auto arrows = std::make_unique<QWidget>(parent);
+  auto* column = new QVBoxLayout(arrows.get());
+  column->setContentsMargins({});
+  column->setSpacing(0);
+  for (const bool up : {true, false}) {
+    auto* arrow = new ArrowWidget(up);
+    onClick(*arrow, [this, up] { up ? Up() : Down(); });
+    column->addWidget(arrow);
+  }
+  return arrows;
+}
+
+}  // namespace parlemo

@@ -1,0 +1,81 @@
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/qt.h"
+
+namespace parlemo {
+
+class Canvas::Widget : public QWidget {
+public:
+  Widget(Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+  QImage& blankImage() {
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (image_.size() != size() * devicePixelRatio())
+      image_ = QImage(size() * devicePixelRatio(), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(devicePixelRatio());
+    image_.fill(toQt(kWindowColor));
+    return image_;
+  }
+
+private:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    if (image_.isNull()) return;
+    if (image_.devicePixelRatio() != devicePixelRatio()) canvas_.Refresh();
+    QPainter(this).drawImage(0, 0, image_);
+  }
+
+  void showEvent(QShowEvent* event) override {
+    if (!event->spontaneous()) canvas_.Refresh();
+  }
+  void hideEvent(QHideEvent* event) override {
+    if (!event->spontaneous()) image_ = {};
+  }
+  void resizeEvent(QResizeEvent* /*event*/) override { canvas_.Refresh(); }
+
+  // QWidget passes a double click on to this as a second press.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) claimed_ = canvas_.MouseDown(fromQt(event->pos()));
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (claimed_) canvas_.MouseDrag(fromQt(event->pos()));
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && std::exchange(claimed_, false))
+      canvas_.MouseUp(fromQt(event->pos()));
+  }
+
+  Canvas& canvas_;
+  QImage image_;
+  bool claimed_ = false;
+};
+
+std::unique_ptr<QWidget> Canvas::makeWidget(QWidget* parent) {
+  return std::make_unique<Widget>(*this, parent);
+}
+
+void Canvas::AcceptFocus() {
+  widget().setFocusPolicy(Qt::StrongFocus);
+  widget().setAttribute(Qt::WA_InputMethodEnabled);
+  offerKeysTo(widget(), KeyDown);
+}
+
+void Canvas::paintImage() {
+  const Size size = Frame().size();
+  if (!Paint.connected() || !IsShown() || toQt(size).isEmpty()) return;
+  QPainter painter(&widgetAs<Widget>().blankImage());
+  const Graphics::Session session(graphics, painter, size);
+  Paint(graphics);
+  // A paint never asks for another of the same size.
+  if (Frame().size() == size) repaint_.cancel();
+  widget().update();
+}
+
+}  // namespace parlemo

@@ -1,0 +1,112 @@
+#include "platform/control.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <optional>
+
+#include "platform/qt.h"
+
+namespace parlemo {
+namespace {
+
+std::optional<char32_t> editingKeyCode(int key) {
+  switch (key) {
+    case Qt::Key_Backspace: return Key::Backspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return Key::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Return;
+    case Qt::Key_Escape: return Key::Escape;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Delete: return Key::Delete;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<Key> keyOf(const QKeyEvent& event) {
+  // Some systems report AltGr as Ctrl and Alt together.
+  const bool command = (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+  if (const auto code = editingKeyCode(event.key())) return Key{*code, command};
+  if (command && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+    return Key{static_cast<char32_t>(U'a' + event.key() - Qt::Key_A), true};
+  }
+  const auto characters = event.text().toStdU32String();
+  if (characters.empty() || characters.front() < U' ') return std::nullopt;
+  return Key{characters.front(), command};
+}
+
+// Leaves in the event only the characters that the handler lets through.
+void offerCommittedText(QInputMethodEvent& event, const Event<bool(Key)>& keyDown) {
+  std::u32string allowed;
+  for (const char32_t character :
+       event.commitString().normalized(QString::NormalizationForm_C).toStdU32String()) {
+    if (!keyDown({character})) allowed += character;
+  }
+  event.setCommitString(QString::fromStdU32String(allowed), event.replacementStart(),
+                        event.replacementLength());
+}
+
+}  // namespace
+
+Control::Control() = default;
+
+Control::~Control() {
+  if (!widget_) return;
+  // The derived control is gone, so nothing that the dying widget reports may reach it.
+  widget_->blockSignals(true);
+  for (QObject* child : widget_->children()) widget_->removeEventFilter(child);
+}
+
+void Control::Create(Container parent, Rect frame, std::string_view caption) {
+  widget_ = makeWidget(parent.widget);
+  parent.controls->push_back(this);
+  SetFrame(frame);
+  SetCaption(caption);
+}
+
+void Control::SetFrame(Rect frame) {
+  frame_ = {frame.left, frame.top, std::max(frame.width, 0), std::max(frame.height, 0)};
+  widget_->setGeometry(toQt(frame_));
+}
+
+void Control::SetVisible(bool visible) {
+  if (std::exchange(visible_, visible) != visible) widget_->setVisible(visible);
+}
+
+bool Control::IsShown() const { return widget_->isVisible(); }
+
+bool Control::Enabled() const { return widget_->isEnabled(); }
+
+void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+void Control::SetCaption(std::string_view caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  captionChanged();
+}
+
+void Control::SetTextSize(int size) {
+  if (std::exchange(textSize_, size) != size) widget_->setFont(fontOf(size));
+}
+
+void Control::SetFocus() { widget_->setFocus(); }
+
+bool Control::HasFocus() const {
+  return widget_->isVisible() && widget_->window()->focusWidget() == widget_.get();
+}
+
+void Control::offerKeysTo(QWidget& widget, const Event<bool(Key)>& keyDown) {
+  watchEvents(widget, [&keyDown](QEvent& event) {
+    if (event.type() == QEvent::InputMethod)
+      offerCommittedText(static_cast<QInputMethodEvent&>(event), keyDown);
+    if (event.type() != QEvent::KeyPress) return false;
+    const auto key = keyOf(static_cast<QKeyEvent&>(event));
+    return key && keyDown(*key);
+  });
+}
+
+}  // namespace parlemo

@@ -1,0 +1,103 @@
+// What every control has. A control is a member of its window, and is given its widget by Create().
+// Positions are the window's, whatever page the control lies on. Setting a value that is already set does
+// nothing, so a paint handler may place controls freely.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/event.h"
+#include "platform/graphics.h"
+#include "text/enum_array.h"
+
+class QWidget;
+
+namespace parlemo {
+
+class Control;
+
+// Where controls are created: a window, or one page of its page panel.
+struct Container {
+  QWidget* widget;
+  std::vector<Control*>* controls;
+};
+
+class Control {
+public:
+  Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control();
+
+  // A control lies above those created before it, and follows them in the tab order.
+  void Create(Container parent, Rect frame, std::string_view caption = {});
+
+  int Index = 0;  // within its array
+
+  Rect Frame() const { return frame_; }
+  int Left() const { return frame_.left; }
+  int Top() const { return frame_.top; }
+  int Width() const { return frame_.width; }
+  int Height() const { return frame_.height; }
+  void SetFrame(Rect frame);
+  void SetPosition(Point topLeft) { SetFrame({topLeft.x, topLeft.y, Width(), Height()}); }
+  void SetSize(Size size) { SetFrame({Left(), Top(), size.width, size.height}); }
+
+  // The control's own flag, also while its page is hidden.
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  // Visible, on the current page, in an open window.
+  bool IsShown() const;
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string_view caption);
+  int TextSize() const { return textSize_; }
+  void SetTextSize(int size);
+
+  // Only lists, edit fields and canvases that ask for it take the focus.
+  virtual void SetFocus();
+  bool HasFocus() const;
+
+  QWidget& widget() const { return *widget_; }
+
+protected:
+  virtual std::unique_ptr<QWidget> makeWidget(QWidget* parent) = 0;
+  virtual void captionChanged() {}
+  // Lets `keyDown` see each key, and each character that a dead key or an input method commits, before the
+  // widget does; true keeps it from the widget.
+  static void offerKeysTo(QWidget& widget, const Event<bool(Key)>& keyDown);
+
+  template <typename Widget>
+  Widget& widgetAs() const {
+    return static_cast<Widget&>(*widget_);
+  }
+
+private:
+  std::unique_ptr<QWidget> widget_;
+  Rect frame_;
+  std::string caption_;
+  int textSize_ = kStandardTextSize;
+  bool visible_ = true;
+};
+
+// Indexed by number or by any enumeration that names its elements.
+template <typename Kind, std::size_t Count>
+struct ControlArray : std::array<Kind, Count> {
+  ControlArray() {
+    for (std::size_t i = 0; i < Count; ++i) (*this)[i].Index = static_cast<int>(i);
+  }
+
+  using std::array<Kind, Count>::operator[];
+  template <typename Enum>
+  requires std::is_enum_v<Enum> Kind& operator[](Enum key) { return (*this)[indexOf(key)]; }
+  template <typename Enum>
+  requires std::is_enum_v<Enum>
+  const Kind& operator[](Enum key) const { return (*this)[indexOf(key)]; }
+};
+
+}  // namespace parlemo

@@ -1,0 +1,16 @@
+// The user's folders, and writing that a full disk or a kill cannot leave half done.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "settings/settings_file.h"
+
+namespace parlemo {
+
+UserFolders userFolders();
+
+// Writes a neighbouring file and renames it, making the folder if need be. On failure the old file stays.
+void replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace parlemo

@@ -1,0 +1,36 @@
+#include "platform/page_panel.h"
+
+#include <QWidget>
+
+namespace parlemo {
+
+void PagePanel::Create(Container window, Rect frame, int panelCount) {
+  controls_ = window.controls;
+  for (int page = 0; page < panelCount; ++page) {
+    auto* widget = new QWidget(window.widget);
+    widget->lower();
+    if (page != value_) widget->hide();
+    pages_.push_back(widget);
+  }
+  SetFrame(frame);
+}
+
+void PagePanel::SetValue(int page) {
+  const HandlerScope scope;
+  pages_[std::exchange(value_, page)]->hide();
+  Change();
+  pages_[value_]->setVisible(visible_);
+}
+
+void PagePanel::SetVisible(bool visible) {
+  visible_ = visible;
+  pages_[value_]->setVisible(visible);
+}
+
+void PagePanel::SetFrame(Rect frame) {
+  frame_ = frame;
+  // From the window's corner, so that the controls on a page keep the window's coordinates.
+  for (QWidget* page : pages_) page->setGeometry(0, 0, frame.right(), frame.bottom());
+}
+
+}  // namespace parlemo

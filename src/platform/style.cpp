@@ -1,0 +1,114 @@
+#include "platform/style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QToolTip>
+
+#include "platform/graphics.h"
+#include "platform/qt.h"
+
+namespace parlemo {
+namespace {
+
+constexpr Color kBorder{0x9AA1AB};
+constexpr Color kPressedFace{0xD6E9FF};
+constexpr Color kHoveredFace{0xF0F7FF};
+constexpr Color kPressedAccent{0x0066CC};
+constexpr Color kDisabledBorder{0xCFD2D6};
+constexpr Color kDisabledText{0x9A9A9A};
+constexpr int kMarkSize = 14;
+
+struct Look {
+  Color face;
+  Color border;
+};
+
+Look lookOf(const QStyleOption& option, bool accented) {
+  const bool pressed = option.state & QStyle::State_Sunken;
+  if (!(option.state & QStyle::State_Enabled))
+    return {accented ? kDisabledBorder : kWindowColor, kDisabledBorder};
+  if (accented) return {pressed ? kPressedAccent : kSelectionColor, kPressedAccent};
+  if (pressed) return {kPressedFace, kSelectionColor};
+  if (option.state & QStyle::State_MouseOver) return {kHoveredFace, kSelectionColor};
+  return {kWhite, kBorder};
+}
+
+void paintShape(QPainter& painter, QRect area, double radius, Look look) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(toQt(look.border));
+  painter.setBrush(toQt(look.face));
+  painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  painter.restore();
+}
+
+// Gives pop-up menus and the print dialog the face of our own buttons.
+class Style : public QProxyStyle {
+public:
+  Style() : QProxyStyle("Fusion") {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelButtonCommand) {
+      paintButtonFace(*painter, *option);
+    } else {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+  }
+};
+
+QPalette lightPalette() {
+  QPalette palette(toQt(kWindowColor), toQt(kWindowColor));
+  for (const auto role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+    palette.setColor(role, Qt::black);
+    palette.setColor(QPalette::Disabled, role, toQt(kDisabledText));
+  }
+  for (const auto role : {QPalette::Base, QPalette::ToolTipBase, QPalette::HighlightedText}) {
+    palette.setColor(role, Qt::white);
+  }
+  palette.setColor(QPalette::Highlight, toQt(kSelectionColor));
+  return palette;
+}
+
+}  // namespace
+
+void applyStyle() {
+  QApplication::setStyle(new Style);
+  QApplication::setPalette(lightPalette());
+  QApplication::setFont(fontOf(kStandardTextSize));
+  QToolTip::setPalette(lightPalette());
+}
+
+void paintButtonFace(QPainter& painter, const QStyleOption& option, bool accented) {
+  paintShape(painter, option.rect, 4.5, lookOf(option, accented));
+}
+
+void paintChoiceMark(QPainter& painter, const QStyleOption& option, bool round) {
+  const bool on = option.state & QStyle::State_On;
+  const QRect mark(option.rect.left(), (option.rect.height() - kMarkSize) / 2, kMarkSize, kMarkSize);
+  paintShape(painter, mark, round ? kMarkSize / 2.0 : 3, lookOf(option, on));
+  if (!on) return;
+
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(mark.topLeft());
+  painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  if (round) {
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(7, 7), 1.8, 1.8);
+  } else {
+    painter.drawPolyline(QPolygonF({{3.6, 7.3}, {6, 9.8}, {10.4, 4.4}}));
+  }
+  painter.restore();
+}
+
+void paintCaption(QPainter& painter, QRect area, Qt::Alignment alignment, const QString& caption) {
+  const int size = fittingTextSize(Graphics(painter.font().pixelSize()), caption.toStdString(), area.width());
+  painter.setFont(fontOf(size));
+  painter.drawText(area, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextDontClip, caption);
+}
+
+}  // namespace parlemo

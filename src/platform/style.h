@@ -1,0 +1,22 @@
+// The look of the controls: light, flat and blue, whatever the desktop's theme, because the pages around
+// them paint fixed light colours.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QStyleOption;
+
+namespace parlemo {
+
+void applyStyle();
+
+// An accented face is filled with the selection colour.
+void paintButtonFace(QPainter& painter, const QStyleOption& option, bool accented = false);
+// The mark of a check box, or of a radio button if `round`, at the left of the option's rectangle.
+void paintChoiceMark(QPainter& painter, const QStyleOption& option, bool round);
+// One line in the painter's font and pen, made smaller where it would not fit.
+void paintCaption(QPainter& painter, QRect area, Qt::Alignment alignment, const QString& caption);
+
+}  // namespace parlemo

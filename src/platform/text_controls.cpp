@@ -1,0 +1,99 @@
+#include "platform/text_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QValidator>
+
+#include "platform/qt.h"
+#include "text/text.h"
+
+namespace parlemo {
+namespace {
+
+QString plainLine(QString text) {
+  for (QChar& character : text) {
+    if (character.isSpace() || character.category() == QChar::Other_Control) character = u' ';
+  }
+  return text.normalized(QString::NormalizationForm_C);
+}
+
+class PlainLineValidator : public QValidator {
+public:
+  using QValidator::QValidator;
+
+  State validate(QString& text, int& caret) const override {
+    const QString line = plainLine(text);
+    if (line != text) caret = static_cast<int>(plainLine(text.left(caret)).size());
+    text = line;
+    return Acceptable;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<QWidget> EditField::makeWidget(QWidget* parent) {
+  auto field = std::make_unique<QLineEdit>(parent);
+  field->setValidator(new PlainLineValidator(field.get()));
+  QObject::connect(field.get(), &QLineEdit::textChanged, [this] { TextChange(); });
+  offerKeysTo(*field, KeyDown);
+  watchEvents(*field, [this](QEvent& event) {
+    return event.type() == QEvent::MouseButtonPress &&
+           MouseDown(fromQt(static_cast<QMouseEvent&>(event).pos()));
+  });
+  return field;
+}
+
+std::string EditField::Text() const { return widgetAs<QLineEdit>().text().toStdString(); }
+
+void EditField::SetText(std::string_view text) {
+  if (text != Text()) widgetAs<QLineEdit>().setText(toQt(text));
+}
+
+int EditField::SelStart() const {
+  const auto& field = widgetAs<QLineEdit>();
+  const int caret = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
+  return text::length(field.text().left(caret).toStdString());
+}
+
+void EditField::SetSelStart(int position) {
+  widgetAs<QLineEdit>().setCursorPosition(static_cast<int>(toQt(text::left(Text(), position)).size()));
+}
+
+void EditField::Insert(std::string_view text) { widgetAs<QLineEdit>().insert(toQt(text)); }
+
+bool EditField::ReadOnly() const { return widgetAs<QLineEdit>().isReadOnly(); }
+
+void EditField::SetReadOnly(bool readOnly) { widgetAs<QLineEdit>().setReadOnly(readOnly); }
+
+Color EditField::BackColor() const { return {widget().palette().color(QPalette::Base).rgb() & kWhite.rgb}; }
+
+void EditField::SetBackColor(Color color) {
+  if (color == BackColor()) return;
+  QPalette palette = widget().palette();
+  palette.setColor(QPalette::Base, toQt(color));
+  widget().setPalette(palette);
+}
+
+void EditField::SetHelpTag(std::string_view tag) {
+  helpTag_ = tag;
+  widget().setToolTip(tag.empty() ? QString() : "<nobr>" + toQt(tag).toHtmlEscaped() + "</nobr>");
+}
+
+void EditField::RemoveBorder() { widgetAs<QLineEdit>().setFrame(false); }
+
+void EditField::CenterText() { widgetAs<QLineEdit>().setAlignment(Qt::AlignCenter); }
+
+void EditField::LimitText(int characters) { widgetAs<QLineEdit>().setMaxLength(characters); }
+
+std::unique_ptr<QWidget> StaticText::makeWidget(QWidget* parent) {
+  auto label = std::make_unique<QLabel>(parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+void StaticText::CenterText() { widgetAs<QLabel>().setAlignment(Qt::AlignCenter); }
+
+void StaticText::captionChanged() { widgetAs<QLabel>().setText(toQt(Caption())); }
+
+}  // namespace parlemo

@@ -1,0 +1,138 @@
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/qt.h"
+
+namespace parlemo {
+namespace {
+
+constexpr std::chrono::milliseconds kSettlingTime{60};
+
+Qt::WindowFlags flagsOf(Window::Kind kind) {
+  const Qt::WindowFlags companion = Qt::Tool | Qt::WindowDoesNotAcceptFocus;
+  switch (kind) {
+    case Window::Kind::Drawer: return companion | Qt::FramelessWindowHint;
+    case Window::Kind::Floating: return companion | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    default: return Qt::Window;
+  }
+}
+
+}  // namespace
+
+class Window::Widget : public QWidget {
+public:
+  Widget(Window& window, Kind kind, QWidget* parent)
+      : QWidget(parent, flagsOf(kind)), window_(window), kind_(kind) {
+    setAttribute(Qt::WA_ShowWithoutActivating, kind != Kind::Document);
+    if (kind == Kind::Drawer) parent->installEventFilter(this);
+    settling_.setSingleShot(true);
+    settling_.setInterval(kSettlingTime);
+    settling_.callOnTimeout([this] { settled(); });
+  }
+
+private:
+  void resizeEvent(QResizeEvent* /*event*/) override {
+    if (isVisible()) settling_.start();
+  }
+
+  void settled() {
+    // A handler that waits in a message box must not find its page set up anew.
+    if (HandlerScope::active()) {
+      settling_.start();
+    } else {
+      window_.resize_.request();
+    }
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (!HandlerScope::active() && !window_.CancelClose()) window_.Close();
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return;
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+      if (button->isDefault() && button->isVisible() && button->window() == this) return button->click();
+    }
+  }
+
+  bool eventFilter(QObject* /*parent*/, QEvent* event) override {
+    if (kind_ == Kind::Drawer && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+      const Rect above = fromQt(parentWidget()->geometry());
+      window_.SetFrame({above.left, above.bottom(), above.width, height()});
+    }
+    return false;
+  }
+
+  Window& window_;
+  Kind kind_;
+  QTimer settling_;
+};
+
+Window::Window(Kind kind, Window* parent)
+    : widget_(std::make_unique<Widget>(*this, kind, parent ? &parent->widget() : nullptr)) {}
+
+Window::~Window() = default;
+
+Rect Window::Frame() const { return fromQt(widget_->geometry()); }
+
+void Window::SetFrame(Rect frame) {
+  if (frame == Frame()) return;
+  // A window manager may refuse a frame and resize us back; asking again each time would never end.
+  const std::pair correction{Frame(), frame};
+  if (reporting_ && std::exchange(lastCorrection_, correction) == correction) return;
+  if (!reporting_) lastCorrection_ = {};
+
+  if (IsMaximized()) widget_->showNormal();
+  widget_->setGeometry(toQt(frame));
+  resize_.request();
+}
+
+void Window::reportSize() {
+  if (!Visible() || std::exchange(reportedSize_, Frame().size()) == Frame().size()) return;
+  reporting_ = true;
+  Resized();
+  reporting_ = false;
+}
+
+void Window::SetSizeLimits(Size smallest, Size largest) {
+  widget_->setMinimumSize(toQt(smallest));
+  widget_->setMaximumSize(toQt(largest));
+}
+
+bool Window::IsMaximized() const { return widget_->isMaximized() || widget_->isFullScreen(); }
+
+void Window::SetTitle(std::string_view title) { widget_->setWindowTitle(toQt(title)); }
+
+bool Window::Visible() const { return widget_->isVisible(); }
+
+void Window::Show() {
+  if (Visible()) return;
+  reportedSize_ = Frame().size();
+  widget_->show();
+}
+
+void Window::Hide() { widget_->hide(); }
+
+void Window::Close() {
+  if (!Visible()) return;
+  Closed();
+  Hide();
+}
+
+Container Window::Surface() { return {widget_.get(), &controls_}; }
+
+QWidget& Window::widget() const { return *widget_; }
+
+std::vector<Rect> AvailableScreenAreas() {
+  std::vector<Rect> areas;
+  for (const QScreen* screen : QApplication::screens()) areas.push_back(fromQt(screen->availableGeometry()));
+  return areas;
+}
+
+}  // namespace parlemo

@@ -1,0 +1,67 @@
+// A window of the program. Its geometry is that of the content area, in screen coordinates.
+#pragma once
+
+#include "platform/control.h"
+
+namespace parlemo {
+
+class Window {
+public:
+  enum class Kind {
+    Document,
+    Drawer,    // frameless, and stays attached below its parent, as wide as that
+    Floating,  // above its parent; the user moves it
+  };
+
+  // A drawer or a floating window leaves the keyboard with its parent.
+  explicit Window(Kind kind = Kind::Document, Window* parent = nullptr);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  virtual ~Window();
+
+  // Once a drag has settled, or when the handler that set a new size has ended. It never nests, and does not
+  // come for the size that the window is first shown with.
+  Event<void()> Resized;
+  // The user asks to close the window; true keeps it open.
+  Event<bool()> CancelClose;
+  Event<void()> Closed;
+
+  Rect Frame() const;
+  int Left() const { return Frame().left; }
+  int Top() const { return Frame().top; }
+  int Width() const { return Frame().width; }
+  int Height() const { return Frame().height; }
+  void SetFrame(Rect frame);
+  void SetSize(Size size) { SetFrame({Left(), Top(), size.width, size.height}); }
+  void SetSizeLimits(Size smallest, Size largest);
+  bool IsMaximized() const;
+  void SetTitle(std::string_view title);
+
+  bool Visible() const;
+  void Show();
+  void Hide();
+  // Without CancelClose.
+  void Close();
+
+  // In the order of their creation, with those on every page.
+  const std::vector<Control*>& Controls() const { return controls_; }
+  Container Surface();
+  QWidget& widget() const;
+
+private:
+  class Widget;
+
+  void reportSize();
+
+  std::unique_ptr<Widget> widget_;
+  std::vector<Control*> controls_;
+  Deferred resize_{Deferred::Stage::Layout, [this] { reportSize(); }};
+  Size reportedSize_;
+  bool reporting_ = false;
+  std::pair<Rect, Rect> lastCorrection_;
+};
+
+// The parts of the screens that windows may use; the main screen comes first.
+std::vector<Rect> AvailableScreenAreas();
+
+}  // namespace parlemo

@@ -1,0 +1,88 @@
+// From the start of the program to its first screen, and from a request to close to its end.
+#include "layout/wnd_main.h"
+#include "platform/application.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "shell/pictures.h"
+#include "shell/window_frame.h"
+
+namespace parlemo {
+namespace {
+
+// The first two move verbs to the right-hand list, the other two back.
+void giveArrows(ControlArray<BevelButton, 4>& moveButtons) {
+  for (BevelButton& button : moveButtons) {
+    button.SetIcon(button.Index < 2 ? ArrowRight() : ArrowLeft(), BevelButton::IconPlace::Above);
+  }
+}
+
+MessageDialog messageBox(std::string_view message, std::string_view explanation, bool offerCancel) {
+  return {std::string(message), std::string(explanation), "O.K.", offerCancel};
+}
+
+}  // namespace
+
+wndMain::wndMain(Environment surroundings) : environment(std::move(surroundings)) {
+  const HandlerScope startUp;
+  Layout();
+  CreateControls();
+  giveArrows(cn1bnMove);
+  giveArrows(cl1bnMove);
+  Pages_Open();
+  Event_Open();
+  Show();
+  Event_Activate();
+}
+
+void wndMain::Pages_Open() {
+  const Rect screen = mainScreenArea();
+  preferences = settingsFile.ReadPreferences({screen.left, screen.top, screen.width, screen.height});
+  preferences.RndNum = Random(environment.seed);
+}
+
+void wndMain::Event_Open() {
+  Pages.SetVisible(false);
+  CheckResize();
+  verbs = VerbList::builtIn();
+  ResizeTop();
+
+  // No Resized event comes for the first size.
+  storeFrame(preferences, Frame());
+  markWindowPreset();
+  FontMax = largestTextSize(kMeasuringText);
+  setMainFont(std::min(preferences.MainFont, FontMax));
+}
+
+void wndMain::Event_Activate() {
+  if (preferences.ShowOverview || preferences.EnterOptions) {
+    showScreen(Screen::Overview);
+  } else {
+    showNavigation();
+  }
+}
+
+bool wndMain::hasUnsavedList() const { return ThisScreen == Screen::ListEditor && preferences.CustomChanges; }
+
+bool wndMain::Event_CancelClose() {
+  return hasUnsavedList() &&
+         !OKCancelMessage("Confirmation : Exit program without saving changes ?",
+                          "Press 'O.K.' to close the program without saving the changes.\r\r"
+                          "Press 'Cancel' to cancel the exit request",
+                          true);
+}
+
+void wndMain::Event_Close() {
+  storeFrame(preferences, Frame());
+  settingsFile.WritePreferences(preferences, replaceFile);
+  Quit();
+}
+
+bool wndMain::OKCancelMessage(std::string_view message, std::string_view explanation, bool offerCancel) {
+  return messageBox(message, explanation, offerCancel).ShowModalWithin(*this);
+}
+
+bool wndMain::OKCancelModal(std::string_view message, std::string_view explanation, bool offerCancel) {
+  return messageBox(message, explanation, offerCancel).ShowModal(*this);
+}
+
+}  // namespace parlemo

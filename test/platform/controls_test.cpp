@@ -1,0 +1,166 @@
+// The promises of the platform layer that a plain Qt widget would not keep.
+#include <gtest/gtest.h>
+
+#include "platform/buttons.h"
+#include "platform/canvas.h"
+#include "platform/lists.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "platform/text_controls.h"
+#include "support/robot.h"
+#include "support/temp_folder.h"
+
+namespace parlemo {
+namespace {
+
+class Platform : public testing::Test {
+protected:
+  void show() {
+    window.SetFrame({50, 50, 400, 300});
+    window.Show();
+    robot.settle();
+  }
+
+  Robot robot;
+  Window window;
+};
+
+TEST_F(Platform, ACanvasPaintsAgainOnlyForANewSizeAndOncePerHandler) {
+  Canvas canvas;
+  canvas.Create(window.Surface(), {0, 0, 10, 10});
+  int paints = 0;
+  canvas.Paint.connect([&](Graphics& g) {
+    ++paints;
+    canvas.SetFrame({0, 0, 200, 200});
+    canvas.Refresh();
+    g.ForeColor = kSelectionColor;
+    g.FillRect(g.Bounds());
+  });
+  canvas.MouseDown.connect([&](Point) {
+    canvas.Refresh();
+    canvas.Refresh();
+    return false;
+  });
+  show();
+  EXPECT_EQ(paints, 2);
+  EXPECT_EQ(robot.pixel(window, {199, 199}), kSelectionColor);
+  robot.clickControl(canvas);
+  EXPECT_EQ(paints, 3);
+}
+
+TEST_F(Platform, OnlyAClaimedPressIsFollowedAndABareCanvasIsNotInTheWay) {
+  Canvas canvas, bare;
+  canvas.Create(window.Surface(), {100, 0, 200, 200});
+  bare.Create(window.Surface(), {0, 0, 400, 300});
+  std::string log;
+  canvas.Paint.connect([](Graphics&) {});
+  canvas.MouseDown.connect([&](Point point) { return log += "down ", point.x < 50; });
+  canvas.MouseDrag.connect([&](Point) { log += "drag "; });
+  canvas.MouseUp.connect([&](Point) { log += "up "; });
+  show();
+  for (const int x : {250, 110}) {
+    robot.press(window, {x, 10});
+    robot.moveTo(window, {x, 50});
+    robot.release(window, {x, 50});
+  }
+  EXPECT_EQ(log, "down down drag up ");
+}
+
+TEST_F(Platform, AFieldsHandlerSeesEveryKeyFirstAndButtonsLeaveItTheFocus) {
+  EditField field;
+  PushButton button;
+  field.Create(window.Surface(), {0, 0, 200, 24});
+  button.Create(window.Surface(), {0, 50, 80, 24});
+  std::vector<Key> keys;
+  field.KeyDown.connect(
+      [&](Key key) { return keys.push_back(key), key.code == U'x' || key.code == Key::Tab; });
+  show();
+  field.SetFocus();
+  robot.clickControl(button);
+  robot.key(window, U'a');
+  robot.key(window, Key::Tab);
+  robot.key(window, U'i', Modifier::Command);
+  robot.commitText(window, "e\u0301x");
+  EXPECT_EQ(keys, (std::vector<Key>{{U'a'}, {Key::Tab}, {U'i', true}, {U'é'}, {U'x'}}));
+  EXPECT_EQ(field.Text(), "aé");
+
+  robot.paste(window, "\U0001F600e\u0302\nb");
+  EXPECT_EQ(field.Text(), "aé\U0001F600ê b");
+  EXPECT_EQ(field.SelStart(), 6);
+}
+
+TEST_F(Platform, ActionComesOnlyFromTheUserAndAGroupMayBeAllOff) {
+  RadioGroup<2> group;
+  int actions = 0;
+  for (RadioButton& button : group) {
+    button.Create(window.Surface(), {0, 30 * button.Index, 100, 20});
+    button.Action.connect([&] { ++actions; });
+  }
+  show();
+  group.Select(0);
+  robot.clickControl(group[1]);
+  robot.clickControl(group[1]);
+  EXPECT_EQ(actions, 2);
+  EXPECT_TRUE(!group[0].Value() && group[1].Value());
+  group.Select(-1);
+  EXPECT_FALSE(group[1].Value());
+}
+
+TEST_F(Platform, AListReportsEachNewSelectionAtOnce) {
+  Listbox list;
+  list.Create(window.Surface(), {0, 0, 200, 100});
+  list.RequireSelection();
+  std::vector<int> changes;
+  list.Change.connect([&] { changes.push_back(list.ListIndex()); });
+  show();
+  list.SetRows(std::vector<ListRow>(50, {{"row"}}));
+  list.SetListIndex(40);
+  list.SetListIndex(40);
+  list.SetScrollPosition(37);
+  for (int clicks = 0; clicks < 2; ++clicks) {
+    robot.press(window, {10, 5}, Modifier::Command);
+    robot.release(window, {10, 5}, Modifier::Command);
+  }
+  list.SetListIndex(50);
+  EXPECT_EQ(changes, (std::vector{40, 37, kNoRow}));
+}
+
+TEST_F(Platform, ADrawerStaysBelowItsParent) {
+  show();
+  Window drawer(Window::Kind::Drawer, &window);
+  drawer.SetFrame({50, 350, 400, 150});
+  drawer.Show();
+  window.SetFrame({80, 20, 500, 200});
+  robot.settle();
+  EXPECT_EQ(drawer.Frame(), (Rect{80, 220, 500, 150}));
+}
+
+TEST_F(Platform, AMessageBoxIsFalseOnlyForCancel) {
+  show();
+  robot.answers = {true, false};
+  const MessageDialog question{"<b>Sure</b> ?", "One\r\rTwo", "O.K.", true};
+  EXPECT_TRUE(question.ShowModalWithin(window));
+  EXPECT_FALSE(question.ShowModal(window));
+  EXPECT_EQ(robot.messages.at(1).explanation, question.Explanation);
+}
+
+TEST_F(Platform, PrintsEveryPageUnlessTheDialogIsCancelled) {
+  show();
+  std::vector<int> pages;
+  const auto drawPage = [&](Graphics& g, int page) {
+    pages.push_back(page);
+    EXPECT_NEAR(g.Bounds().width, 540, 20);
+    g.DrawString("page", {0, 20});
+  };
+  PrintPages(window, "Test", 2, drawPage);
+  EXPECT_TRUE(pages.empty());
+
+  const TempFolder folder;
+  robot.printTo = folder.path() / "sheet.pdf";
+  PrintPages(window, "Test", 2, drawPage);
+  EXPECT_EQ(pages, (std::vector{0, 1}));
+  EXPECT_NE(readFile(robot.printTo).find("/Count 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace parlemo

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "shell/window_frame.h"
+#include "support/driver.h"
+
+namespace parlemo {
+namespace {
+
+constexpr Rect kSmallScreen{0, 22, 1024, 746};
+
+TEST(StartUp, AFirstRunOpensCentredOnTheOverviewAndSavesNothingBeforeItIsLeft) {
+  Driver app({.firstRun = true, .screen = kSmallScreen});
+  EXPECT_EQ(app->Frame(), (Rect{12, 56, 1000, 678}));
+  EXPECT_EQ(app->ThisScreen, Screen::Overview);
+  EXPECT_TRUE(app.shows("Parlemo program - Overview"));
+  EXPECT_FALSE(app.shows("Verb Tests"));
+  EXPECT_TRUE(app->ovrb[2].Value());
+  EXPECT_EQ(app->Controls().size() + 1, 277U) << "with the page panel";
+
+  app.restart();
+  EXPECT_TRUE(std::filesystem::is_empty(app.home()));
+}
+
+TEST(StartUp, ASavedTextSizeIsKeptIfItFits) {
+  for (const auto& [saved, expected] : {std::pair{14, 14}, {17, 17}, {22, 17}}) {
+    Driver app({.size = {1000, 678}, .settings = [size = saved](Preferences& p) { p.MainFont = size; }});
+    EXPECT_EQ(app->preferences.MainFont, expected);
+    EXPECT_EQ(app->HeadHeight, Graphics(expected).TextHeight() + 5);
+  }
+}
+
+TEST(Closing, SavesTheChoicesAndTheFrameOfAWindowThatWasOnlyMoved) {
+  Driver app;
+  app->preferences.nFreeWords = 19;
+  app.run([&] { app->SetFrame({300, 200, 800, 578}); });
+  app.restart();
+  EXPECT_EQ(app->Frame(), (Rect{300, 200, 800, 578}));
+  EXPECT_EQ(app->preferences.nFreeWords, 19);
+}
+
+TEST(Closing, AWriteThatFailsLeavesTheOldFileWhole) {
+  for (const rlim_t room : {1000, 71'986}) {
+    Driver app;
+    const std::string before = readFile(app->settingsFile.path());
+    app->preferences.nFreeWords = 19;
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{room, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    app.requestClose(app.window());
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(app->Visible());
+    EXPECT_TRUE(readFile(app->settingsFile.path()) == before) << room;
+  }
+}
+
+TEST(Closing, UnsavedListChangesAreAskedAboutAlsoByTheNavigationBar) {
+  Driver app;
+  app.run([&] { app->showScreen(Screen::ListEditor); });
+  app->preferences.CustomChanges = true;
+  app.answers = {false, false, true};
+
+  app.requestClose(app.window());
+  EXPECT_TRUE(app->Visible());
+  app.open(NavButton::Options);
+  EXPECT_EQ(app->ThisScreen, Screen::ListEditor);
+  app.open(NavButton::Options);
+  EXPECT_EQ(app->ThisScreen, Screen::Options);
+  app.requestClose(app.window());
+  EXPECT_FALSE(app->Visible());
+
+  ASSERT_EQ(app.messages.size(), 3U);
+  EXPECT_EQ(app.messages[0].message, "Confirmation : Exit program without saving changes ?");
+  EXPECT_EQ(app.messages[1].message, "Confirmation : Move screen without saving changes ?");
+}
+
+TEST(Navigation, EachButtonOpensItsAreaAndOnlyTheExerciseButtonsChangeTheMode) {
+  const std::tuple<NavButton, Screen, ExerciseMode> steps[] = {
+      {NavButton::LinkedVerbs, Screen::LinkedSelection, ExerciseMode::LinkVerbs},
+      {NavButton::Conjugate, Screen::Conjugation, ExerciseMode::LinkVerbs},
+      {NavButton::Crosswords, Screen::CrosswordSelection, ExerciseMode::Crosswords},
+      {NavButton::CustomLists, Screen::CustomLists, ExerciseMode::Crosswords},
+      {NavButton::WordGames, Screen::WordGameSelection, ExerciseMode::WordGames},
+      {NavButton::Options, Screen::Options, ExerciseMode::WordGames},
+      {NavButton::VerbTests, Screen::VerbTestSelection, ExerciseMode::VerbTests},
+  };
+  Driver app;
+  EXPECT_EQ(app->TopBtn.back().Frame(), (Rect{704, 0, 97, 60}));
+  for (const auto& [button, screen, mode] : steps) {
+    const NavButton before = app->ThisBtn;
+    app.open(button);
+    EXPECT_EQ(app->ThisScreen, screen);
+    EXPECT_EQ(app->mode, mode);
+    EXPECT_EQ(app->vt0bnStart.IsShown(), iPage(screen) == Page::Selection);
+    EXPECT_EQ(app.pixel({app->TopBtn[button].Left() + 3, 3}), kSelectionColor);
+    EXPECT_EQ(app.pixel({app->TopBtn[before].Left() + 3, 3}), kWhite);
+  }
+}
+
+TEST(WindowFrame, StaysWithinReach) {
+  const std::vector<Rect> screens = {kSmallScreen, {1024, 0, 1920, 1080}};
+  const std::pair<Rect, Rect> cases[] = {
+      {{-50, 10, 700, 500}, {0, 44, 800, 578}},       {{20, 100, 1200, 900}, {20, 44, 1024, 724}},
+      {{20, 100, 800, 650}, {20, 118, 800, 650}},     {{20, 100, 800, 630}, {20, 100, 800, 630}},
+      {{1500, 100, 800, 578}, {1500, 100, 800, 578}}, {{5000, 100, 800, 578}, {112, 100, 800, 578}},
+  };
+  for (const auto& [wanted, expected] : cases)
+    EXPECT_EQ(frameOnScreen(wanted, screens), expected) << wanted.left;
+
+  const std::vector<Rect> tooSmall = {{0, 0, 640, 480}};
+  EXPECT_EQ(frameOnScreen({0, 0, 800, 578}, tooSmall), (Rect{0, 22, 800, 578}));
+}
+
+TEST(Resizing, TheTextSizeAndThePresetButtonsFollowTheWindow) {
+  Driver app;
+  const std::tuple<Size, int, int, int> steps[] = {
+      {{900, 628}, 15, 15, 1}, {{2000, 1200}, 22, 16, -1}, {{1000, 678}, 17, 16, 2}, {{800, 578}, 14, 14, 0}};
+  for (const auto& [size, fontMax, mainFont, preset] : steps) {
+    app.resize(size);
+    EXPECT_EQ(app->Pages.Frame(), (Rect{0, 60, size.width, size.height - 60}));
+    EXPECT_EQ(app->FontMax, fontMax);
+    EXPECT_EQ(app->preferences.MainFont, mainFont);
+    for (const RadioButton& button : app->op0rbScreen) EXPECT_EQ(button.Value(), button.Index == preset);
+  }
+  EXPECT_EQ(textSizeAfterResize(18, 20), 18);
+  EXPECT_EQ(textSizeAfterResize(20, 18), 18);
+}
+
+TEST(Resizing, APresetLargerThanTheScreenEndsAtWhatFits) {
+  Driver app({.screen = {0, 0, 950, 640}});
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    app.run([&] { app->ovrb.Select(2); });
+    app.resize({1000, 678});
+    EXPECT_EQ(app->Frame().size(), (Size{950, 618}));
+    EXPECT_EQ(app->Pages.Width(), 950);
+    EXPECT_FALSE(app->ovrb[2].Value());
+  }
+}
+
+}  // namespace
+}  // namespace parlemo

@@ -1,0 +1,167 @@
+#include "support/robot.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+#include "platform/application.h"
+#include "platform/qt.h"
+#include "shell/pictures.h"
+#include "text/text.h"
+
+namespace parlemo {
+namespace {
+
+// The off-screen platform cannot do what only a window manager does, and says so every time.
+void dropPlatformChatter(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
+  if (message.startsWith("This plugin does not support") || message.contains("XDG_RUNTIME_DIR")) return;
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void startApplication() {
+  if (qApp) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(dropPlatformChatter);
+  // Never destroyed: Qt does not like to be taken down after main has returned.
+  [[maybe_unused]] static const auto* application = new Application(programIcon());
+}
+
+Qt::KeyboardModifiers toQt(Modifier modifier) {
+  if (modifier == Modifier::None) return Qt::NoModifier;
+  return modifier == Modifier::Shift ? Qt::ShiftModifier : Qt::ControlModifier;
+}
+
+// An open pop-up menu takes all input.
+QWindow* inputWindow(Window& window) {
+  QWidget* popup = QApplication::activePopupWidget();
+  return (popup ? popup : &window.widget())->windowHandle();
+}
+
+void sendMouse(QTest::MouseAction action, Window& window, Point point, Modifier modifier) {
+  QWindow* target = inputWindow(window);
+  const QPoint place = target->mapFromGlobal(window.widget().mapToGlobal(toQt(point)));
+  const Qt::MouseButton button = action == QTest::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  // QTest would take the corner to mean the centre.
+  QTest::mouseEvent(action, target, button, toQt(modifier), place.isNull() ? QPoint(1, 0) : place);
+}
+
+std::string labelText(const QDialog& dialog, const char* name) {
+  const auto* label = dialog.findChild<QLabel*>(name);
+  return label ? label->text().replace(u'\n', u'\r').toStdString() : "";
+}
+
+}  // namespace
+
+Robot::Robot() {
+  struct DialogWatcher : QObject {
+    bool eventFilter(QObject* target, QEvent* event) override {
+      auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(target) : nullptr;
+      if (dialog) QTimer::singleShot(0, dialog, [this, dialog] { robot->answer(*dialog); });
+      return false;
+    }
+    Robot* robot = nullptr;
+  };
+  startApplication();
+  auto watcher = std::make_unique<DialogWatcher>();
+  watcher->robot = this;
+  qApp->installEventFilter(watcher.get());
+  watcher_ = std::move(watcher);
+}
+
+Robot::~Robot() = default;
+
+void Robot::answer(QDialog& dialog) {
+  if (auto* printDialog = qobject_cast<QPrintDialog*>(&dialog)) {
+    printDialog->printer()->setOutputFileName(printTo.c_str());
+    printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+    return dialog.done(printTo.empty() ? QDialog::Rejected : QDialog::Accepted);
+  }
+
+  const auto buttons = dialog.findChildren<QPushButton*>();
+  messages.push_back({labelText(dialog, "message"), labelText(dialog, "explanation"), buttons.size() > 1});
+  if (!messagePicture.empty()) dialog.grab().save(messagePicture.c_str());
+  const bool confirm = answers.empty() || answers.front();
+  if (!answers.empty()) answers.pop_front();
+  (confirm ? buttons.back() : buttons.front())->click();
+}
+
+void Robot::press(Window& window, Point point, Modifier modifier) {
+  sendMouse(QTest::MousePress, window, point, modifier);
+  settle();
+}
+
+void Robot::moveTo(Window& window, Point point) {
+  sendMouse(QTest::MouseMove, window, point, Modifier::None);
+  settle();
+}
+
+void Robot::release(Window& window, Point point, Modifier modifier) {
+  sendMouse(QTest::MouseRelease, window, point, modifier);
+  settle();
+}
+
+void Robot::clickControl(const Control& control) {
+  QTest::mouseClick(control.widget().window()->windowHandle(), Qt::LeftButton, {},
+                    toQt(control.Frame().center()));
+  settle();
+}
+
+void Robot::key(Window& window, char32_t code, Modifier modifier) {
+  static const std::map<char32_t, Qt::Key> kEditingKeys = {{Key::Backspace, Qt::Key_Backspace},
+                                                           {Key::Tab, Qt::Key_Tab},
+                                                           {Key::Return, Qt::Key_Return},
+                                                           {Key::Escape, Qt::Key_Escape},
+                                                           {Key::Left, Qt::Key_Left},
+                                                           {Key::Right, Qt::Key_Right},
+                                                           {Key::Up, Qt::Key_Up},
+                                                           {Key::Down, Qt::Key_Down},
+                                                           {Key::Delete, Qt::Key_Delete}};
+  const auto editing = kEditingKeys.find(code);
+  const bool isCharacter = editing == kEditingKeys.end();
+  const auto qtKey = isCharacter ? static_cast<Qt::Key>(text::uppercase(code)) : editing->second;
+  const QString typed = isCharacter && modifier != Modifier::Command ? toQt(text::encode(code)) : QString();
+  QTest::sendKeyEvent(QTest::Click, inputWindow(window), qtKey, typed, toQt(modifier));
+  settle();
+}
+
+void Robot::commitText(Window& window, std::string_view text) {
+  QWidget* focus = window.widget().focusWidget();
+  if (!focus || !focus->isVisible() || !focus->testAttribute(Qt::WA_InputMethodEnabled)) return;
+  QInputMethodEvent event;
+  event.setCommitString(toQt(text));
+  QApplication::sendEvent(focus, &event);
+  settle();
+}
+
+void Robot::paste(Window& window, std::string_view text) {
+  QApplication::clipboard()->setText(toQt(text));
+  key(window, U'v', Modifier::Command);
+}
+
+void Robot::requestClose(Window& window) {
+  window.widget().close();
+  settle();
+}
+
+void Robot::settle() {
+  Deferred::runAll();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Color Robot::pixel(Window& window, Point point) {
+  return {window.widget().grab({point.x, point.y, 1, 1}).toImage().pixel(0, 0) & kWhite.rgb};
+}
+
+void Robot::screenshot(Window& window, const std::filesystem::path& png) {
+  window.widget().grab().save(png.c_str());
+}
+
+}  // namespace parlemo
