@@ -1,0 +1,66 @@
+// A real X server with a window manager, for running the built program as a user would.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "support/temp_folder.h"
+
+namespace parlemo {
+
+using Command = std::vector<std::string>;
+
+// A child process, which ends with this object at the latest.
+class Process {
+public:
+  // The command may begin with NAME=VALUE settings. Its output goes to the file, if one is given.
+  explicit Process(const Command& command, const std::filesystem::path& output = {});
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process();
+
+  pid_t id() const { return id_; }
+  // The exit status, or -1 if a signal ended the process or it had to be killed for not ending.
+  int wait();
+  int stop(int signal);
+
+private:
+  pid_t id_ = 0;
+};
+
+// Polls the condition. The limit is there for a program that hangs, not to judge its speed.
+bool eventually(const std::function<bool()>& condition);
+
+class Desktop {
+public:
+  static constexpr Rect kScreen{0, 0, 1280, 1024};
+
+  Desktop();
+  ~Desktop();
+
+  // The command with the settings that put it on this desktop, in a home folder that starts out empty.
+  Command inSession(const Command& command) const;
+  // Runs a tool to its end and returns what it printed.
+  std::string run(const Command& tool) const;
+  const std::filesystem::path& home() const { return home_.path(); }
+
+  Color pixel(Point point) const;
+
+private:
+  void mapScreen();
+
+  TempFolder home_;
+  TempFolder files_;
+  std::string display_;
+  std::optional<Process> server_;
+  std::optional<Process> windowManager_;
+  std::span<unsigned char> screenFile_;
+};
+
+}  // namespace parlemo
