@@ -117,6 +117,10 @@ public:
   void SpinCanvas_Paint(Canvas& face, Graphics& g);
   void Spinner_Up(UpDownArrows& arrows);
   void Spinner_Down(UpDownArrows& arrows);
+  // Also sizes the spinner for the text size.
+  void showSpinner(Spin spin, bool shown);
+  // In the middle of the row's height.
+  void placeSpinner(Spin spin, Rect row, int left);
 
   // Each either shows a new exercise on its page, or says why not, changes nothing and returns false.
   bool startExercise(const Selection& selection);

@@ -11,10 +11,11 @@
 
 namespace parlemo {
 
-inline constexpr Color ColorBox = kWindowColor;    // the background of pages and boxes
-inline constexpr Color kBandColor{0xFFEEB7};       // instructions and the titles of boxes
-inline constexpr Color kHeaderColor{0x66CCFF};     // table headers
-inline constexpr Color kHighlightColor{0xFFCC66};  // the selected word or row, and its details
+inline constexpr Color ColorBox = kWindowColor;      // the background of pages and boxes
+inline constexpr Color kBehindBoxesColor{0xE6E6E6};  // a page that is all boxes
+inline constexpr Color kBandColor{0xFFEEB7};         // instructions and the titles of boxes
+inline constexpr Color kHeaderColor{0x66CCFF};       // table headers
+inline constexpr Color kHighlightColor{0xFFCC66};    // the selected word or row, and its details
 inline constexpr Color kFrameColor{0x4C4C4C};
 inline constexpr Color kGreyText{0x999999};
 

@@ -87,6 +87,15 @@ void Driver::clickRow(Listbox& list, int row, Modifier modifier) {
   click({list.Left() + 10, list.Top() + middle}, modifier);
 }
 
+void Driver::spin(const UpDownArrows& arrows, int clicks) {
+  const int offset = arrows.Height() / 4;
+  // Changing the text size moves the arrows.
+  for (int done = 0; done < std::abs(clicks); ++done) {
+    const Point middle = arrows.Frame().center();
+    click({middle.x, clicks > 0 ? middle.y - offset : middle.y + offset});
+  }
+}
+
 void Driver::drag(Point from, Point to) {
   press(*window_, from);
   moveTo(*window_, {(from.x + to.x) / 2, (from.y + to.y) / 2});

@@ -43,6 +43,8 @@ public:
   // In the middle of the control, in whichever window it is. Throws if it is not shown.
   void click(const Control& control);
   void clickRow(Listbox& list, int row, Modifier modifier = Modifier::None);
+  // Clicks the upper arrow that often, or the lower one for a negative count.
+  void spin(const UpDownArrows& arrows, int clicks);
   void drag(Point from, Point to);
   void key(char32_t code, Modifier modifier = Modifier::None) { Robot::key(*window_, code, modifier); }
   void type(std::string_view text);

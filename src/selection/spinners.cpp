@@ -1,0 +1,109 @@
+// The five number spinners. Each is a canvas with a label and a framed value, and arrows at the frame's end.
+#include <algorithm>
+
+#include "layout/wnd_main.h"
+#include "puzzles/grid_template.h"
+#include "selection/spacing.h"
+#include "shell/drawing.h"
+
+namespace parlemo {
+namespace {
+
+constexpr int kArrowsInset = 3;
+constexpr int kValuePadding = 6;
+constexpr int kBoxOval = 10;
+
+struct Dial {
+  std::string_view label;
+  int Preferences::*setting;
+  Range range;
+};
+
+// In the order of Spin.
+constexpr Dial kDials[] = {
+    {"# Words ", &Preferences::nFreeWords, kFreeWordCounts},
+    {"Grid Size ", &Preferences::GridSizeIdx, kGridSizeIndexes},
+    {"# Words ", &Preferences::nSearchWords, kSearchWordCounts},
+    {"Font Size ", &Preferences::MainFont, kTextSizes},
+    {"Font Size ", &Preferences::MainFont, kTextSizes},
+};
+
+bool setsTextSize(Spin spin) { return spin == Spin::OptionsTextSize || spin == Spin::SetUpTextSize; }
+
+std::string valueText(Spin spin, int value) {
+  if (spin != Spin::GridSize) return std::to_string(value);
+  const std::string side = std::to_string(kTemplateSides[value - kGridSizeIndexes.lowest]);
+  return side + " x " + side;
+}
+
+// Digits are all equally wide, so the frame keeps its width as the value changes.
+int frameWidth(const Graphics& g, Spin spin, const UpDownArrows& arrows) {
+  const std::string widest = valueText(spin, kDials[indexOf(spin)].range.highest);
+  return whole(g.StringWidth(widest)) + 2 * kValuePadding + arrows.Width() + kArrowsInset;
+}
+
+int labelWidth(const Graphics& g, Spin spin) { return whole(g.StringWidth(kDials[indexOf(spin)].label)) + 4; }
+
+// Whoever changes a puzzle's size wants that puzzle. The two word searches share their spinner.
+PuzzleType puzzleAfterSpin(Spin spin, PuzzleType chosen) {
+  if (spin == Spin::FreeWords) return PuzzleType::FreeCrossword;
+  if (spin == Spin::GridSize) return PuzzleType::StandardCrossword;
+  return chosen == PuzzleType::SearchAllDirections ? chosen : PuzzleType::SearchForward;
+}
+
+void turn(wndMain& window, const UpDownArrows& arrows, int step) {
+  Preferences& preferences = window.preferences;
+  const auto spin = static_cast<Spin>(arrows.Index);
+  const Dial& dial = kDials[arrows.Index];
+  const int highest = setsTextSize(spin) ? window.FontMax : dial.range.highest;
+  const int value = std::clamp(preferences.*dial.setting + step, dial.range.lowest, highest);
+
+  if (setsTextSize(spin)) {
+    window.setMainFont(value);
+    window.UpdatePages();
+  } else {
+    preferences.*dial.setting = value;
+    preferences.XWordIdx = puzzleAfterSpin(spin, preferences.XWordIdx);
+    window.vt0rbXWord[preferences.XWordIdx].SetValue(true);
+  }
+  window.SpinCanvas[spin].Refresh();
+}
+
+}  // namespace
+
+void wndMain::showSpinner(Spin spin, bool shown) {
+  const Graphics g(preferences.MainFont);
+  Canvas& face = SpinCanvas[spin];
+  face.SetSize({labelWidth(g, spin) + frameWidth(g, spin, Spinner[spin]), face.Height()});
+  face.SetVisible(shown);
+  Spinner[spin].SetVisible(shown);
+}
+
+void wndMain::placeSpinner(Spin spin, Rect row, int left) {
+  const Rect frame = inRow(row, left, SpinCanvas[spin].Frame().size());
+  const Size arrows = Spinner[spin].Frame().size();
+  placeOnPage(SpinCanvas[spin], frame);
+  placeOnPage(Spinner[spin], inRow(frame, frame.right() - kArrowsInset - arrows.width, arrows));
+}
+
+void wndMain::SpinCanvas_Paint(Canvas& face, Graphics& g) {
+  const auto spin = static_cast<Spin>(face.Index);
+  const Dial& dial = kDials[face.Index];
+  g.TextSize = preferences.MainFont;
+  const Rect frame = rowFrom(g.Bounds(), labelWidth(g, spin));
+  g.ForeColor = kWhite;
+  g.FillRoundRect(frame, kBoxOval);
+  g.ForeColor = kFrameColor;
+  g.DrawRoundRect(frame, kBoxOval);
+
+  const int baseline = baselineIn(g, frame.top, frame.height);
+  g.ForeColor = kBlack;
+  g.DrawString(dial.label, {0, baseline});
+  g.DrawString(valueText(spin, preferences.*dial.setting), {frame.left + kValuePadding, baseline});
+}
+
+void wndMain::Spinner_Up(UpDownArrows& arrows) { turn(*this, arrows, 1); }
+
+void wndMain::Spinner_Down(UpDownArrows& arrows) { turn(*this, arrows, -1); }
+
+}  // namespace parlemo
