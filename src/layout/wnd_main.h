@@ -195,6 +195,8 @@ public:
   PushButton cn1bnPrint;
   PushButton cn1bnReturn;
 
+  VerbSet verbsToPrint;
+
   void UpdateCNPrintScreen();
   void cn1Canvas_Paint(Graphics& g);
   void cn1cbVerbTypes_Action(CheckBox& box);
@@ -203,6 +205,7 @@ public:
   void cn1rbTense_Action(RadioButton& button);
   void cn1bnPrint_Action();
   void cn1bnReturn_Action();
+  void PrintCJ1();
 
   // ---- The puzzle page: crossword/
 
@@ -260,11 +263,15 @@ public:
   PushButton cl1bnSave;
   PushButton cl1bnCancel;
 
+  VerbSet InThis2;  // the editor's working copy of a list
+
   void UpdateCLScreen();
   void cl0Canvas_Paint(Graphics& g);
   void cl0lbLists_Change();
   void cl0bnTop_Action(PushButton& button);
+  void deleteCurrentList();
 
+  void openListEditor(ListEditMode editMode);
   void UpdateCL1Screen();
   void cl1Canvas_Paint(Graphics& g);
   void cl1cbVerbTypes_Action(CheckBox& box);

@@ -81,7 +81,7 @@ struct Preferences {
   std::array<VerbSet, kMaxCustomLists> CustomLists;
   int nCustomLists = 0;
   bool CustomListSelected = false;  // a list takes the place of the verb types
-  int CustomListNo = 0;             // kNoList while the editor works on a new or copied list
+  int CustomListNo = 0;             // the current list; it may name none, so ask isCustomList
 
   // Not kept in the file.
   ListEditMode CustomListMode = ListEditMode::New;

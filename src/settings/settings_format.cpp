@@ -1,8 +1,8 @@
 #include "settings/settings_format.h"
 
 #include <cstdint>
-#include <utility>
 
+#include "settings/custom_lists.h"
 #include "text/text.h"
 
 namespace parlemo {
@@ -90,22 +90,6 @@ struct Reader {
   }
 };
 
-// Closes the gaps between the named lists. The chosen list stays chosen, and no other takes its place.
-void compactLists(Preferences& settings) {
-  auto names = std::exchange(settings.CustomListNames, {});
-  const auto lists = std::exchange(settings.CustomLists, {});
-  int chosen = kNoList;
-  settings.nCustomLists = 0;
-  for (int slot = 0; slot < kMaxCustomLists; ++slot) {
-    if (text::trim(names[slot]).empty()) continue;
-    const int place = settings.nCustomLists++;
-    settings.CustomListNames[place] = std::move(names[slot]);
-    settings.CustomLists[place] = lists[slot];
-    if (slot == settings.CustomListNo) chosen = place;
-  }
-  if (settings.nCustomLists > 0) settings.CustomListNo = chosen;
-}
-
 }  // namespace
 
 std::string encodeSettings(const Preferences& preferences) {
@@ -119,7 +103,7 @@ std::optional<Preferences> decodeSettings(std::string_view bytes, const Preferen
   Preferences settings = defaults;
   transfer(reader, settings);
   if (reader.endedTooSoon) return std::nullopt;
-  compactLists(settings);
+  compactCustomLists(settings);
   return settings;
 }
 

@@ -1,0 +1,90 @@
+#include "settings/custom_lists.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "text/text.h"
+
+namespace parlemo {
+namespace {
+
+std::vector<int> namedSlots(const Preferences& store) {
+  std::vector<int> slots;
+  for (int slot = 0; slot < kMaxCustomLists; ++slot) {
+    if (!text::trim(store.CustomListNames[slot]).empty()) slots.push_back(slot);
+  }
+  return slots;
+}
+
+// Keeps only the lists in these slots, in this order.
+void rearrange(Preferences& store, const std::vector<int>& slots) {
+  auto names = std::exchange(store.CustomListNames, {});
+  const auto lists = std::exchange(store.CustomLists, {});
+  int current = kNoList;
+  store.nCustomLists = 0;
+  for (const int slot : slots) {
+    const int place = store.nCustomLists++;
+    store.CustomListNames[place] = std::move(names[slot]);
+    store.CustomLists[place] = lists[slot];
+    if (slot == store.CustomListNo) current = place;
+  }
+  if (store.nCustomLists > 0) store.CustomListNo = current;
+}
+
+std::pair<std::string, std::string> sortKey(std::string_view name) {
+  const std::string small = text::lowercase(name);
+  return {text::withoutAccents(small), small};
+}
+
+int slotToWrite(const Preferences& store) {
+  return store.CustomListMode == ListEditMode::Edit ? store.CustomListNo : store.nCustomLists;
+}
+
+bool anotherListIsNamed(const Preferences& store, std::string_view name) {
+  return std::ranges::any_of(namedSlots(store), [&](int slot) {
+    return slot != slotToWrite(store) && text::equalIgnoringCase(store.CustomListNames[slot], name);
+  });
+}
+
+}  // namespace
+
+void compactCustomLists(Preferences& store) { rearrange(store, namedSlots(store)); }
+
+void SortCustomLists(Preferences& store) {
+  std::vector<int> slots = namedSlots(store);
+  std::ranges::stable_sort(slots, {}, [&](int slot) { return sortKey(store.CustomListNames[slot]); });
+  rearrange(store, slots);
+}
+
+void DeleteCustomList(Preferences& store, int row) {
+  store.CustomListNames[row].clear();
+  SortCustomLists(store);
+  store.CustomListNo = 0;
+}
+
+VerbSet LoadCustomList(Preferences& store, ListEditMode mode) {
+  store.CustomListMode = mode;
+  return mode == ListEditMode::New ? VerbSet() : store.CustomLists[store.CustomListNo];
+}
+
+bool hasRoomFor(const Preferences& store, ListEditMode mode) {
+  return mode == ListEditMode::Edit || store.nCustomLists < kMaxCustomLists;
+}
+
+std::optional<ListFault> findListFault(const Preferences& store, std::string_view name, int verbCount) {
+  if (!hasRoomFor(store, store.CustomListMode)) return ListFault::NoRoom;
+  if (name.empty()) return ListFault::NoName;
+  if (anotherListIsNamed(store, name)) return ListFault::DuplicateName;
+  if (verbCount == 0) return ListFault::NoVerbs;
+  return std::nullopt;
+}
+
+void CommitCustomList(Preferences& store, std::string_view name, const VerbSet& verbs) {
+  store.CustomListNo = slotToWrite(store);
+  store.CustomListNames[store.CustomListNo] = name;
+  store.CustomLists[store.CustomListNo] = verbs;
+  SortCustomLists(store);
+}
+
+}  // namespace parlemo

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "lists/list_buttons.h"
+#include "shell/mover_geometry.h"
+#include "support/driver.h"
+
+namespace parlemo {
+namespace {
+
+using Names = std::vector<std::string>;
+using enum MoverList;
+using enum MoveButton;
+
+// List number n holds verb number n. The names must be in order.
+Launch withLists(const Names& names, int current = 0) {
+  return {.settings = [=](Preferences& settings) {
+    for (size_t slot = 0; slot < names.size(); ++slot) {
+      settings.CustomListNames[slot] = names[slot];
+      settings.CustomLists[slot].set(slot);
+    }
+    settings.CustomListNo = current;
+  }};
+}
+
+Names numberedNames(int count) {
+  Names names(count);
+  for (int i = 0; i < count; ++i) names[i] = "List " + std::to_string(100 + i);
+  return names;
+}
+
+class ListsDriver : public Driver {
+public:
+  explicit ListsDriver(Launch launch = {}) : Driver(std::move(launch)) { open(NavButton::CustomLists); }
+
+  void push(ListButton button) { click(window().cl0bnTop[button]); }
+  void push(MoveButton button) { click(window().cl1bnMove[button]); }
+  Listbox& list(MoverList side) { return window().cl1lbVerbs[side]; }
+  EditField& nameField() { return window().vtEdit[Field::ListName]; }
+
+  void rename(std::string_view name) {
+    click(nameField());
+    while (!nameField().Text().empty()) key(nameField().SelStart() > 0 ? Key::Backspace : Key::Delete);
+    type(name);
+  }
+  void save() { click(window().cl1bnSave); }
+
+  Names listNames() {
+    Names names;
+    for (const ListRow& row : window().cl0lbLists.Rows()) names.push_back(row.cells.front());
+    return names;
+  }
+  std::string currentList() {
+    return window().preferences.CustomListNames.at(window().preferences.CustomListNo);
+  }
+  // One character for each move button, in the order of MoveButton.
+  std::string enabledMoves() {
+    std::string marks;
+    for (const BevelButton& button : window().cl1bnMove) marks += button.Enabled() ? '+' : '-';
+    return marks;
+  }
+};
+
+TEST(CustomListPage, ANewListSurvivesARestart) {
+  ListsDriver app;
+  for (const PushButton& button : app->cl0bnTop)
+    EXPECT_EQ(button.Enabled(), button.Index == indexOf(ListButton::Add));
+  app.push(ListButton::Add);
+  EXPECT_FALSE(app->cl1bnSave.Enabled());
+  app.clickRow(app.list(ToChoose), 0);
+  app.clickRow(app.list(ToChoose), 9, Modifier::Shift);
+  app.push(AddSelected);
+  app.rename("Été ");
+  app.save();
+
+  app.restart();
+  app.open(NavButton::CustomLists);
+  ASSERT_EQ(app.listNames(), Names{"Été"});
+  ASSERT_EQ(app->preferences.CustomLists[0], VerbSet(0b11111'11111));
+}
+
+TEST(CustomListPage, TheSavedListIsTheCurrentOneWhereverItsNameSorts) {
+  ListsDriver app(withLists({"Alpha", "Delta", "Mu"}));
+  app.push(ListButton::Edit);
+  EXPECT_EQ(app.nameField().Text(), "Alpha");
+  app.rename("Zeta");
+  app.save();
+  EXPECT_EQ(app.listNames(), (Names{"Delta", "Mu", "Zeta"}));
+  EXPECT_EQ(app->cl0lbLists.ListIndex(), 2);
+
+  app.push(ListButton::Copy);
+  EXPECT_EQ(app.nameField().Text(), "");
+  app.push(AddSelected);
+  app.rename("Beta");
+  app.save();
+  EXPECT_EQ(app.listNames(), (Names{"Beta", "Delta", "Mu", "Zeta"}));
+  EXPECT_EQ(app.currentList(), "Beta");
+  EXPECT_EQ(app->preferences.CustomLists[0], VerbSet(0b11));
+  EXPECT_EQ(app->preferences.CustomLists[3], VerbSet(0b01)) << "the list that was copied";
+}
+
+TEST(CustomListPage, DeletingAsksFirstAndThenSelectsTheFirstList) {
+  ListsDriver app(withLists({"Alpha", "Delta", "Mu"}));
+  app.clickRow(app->cl0lbLists, 1);
+  app.answers = {false, true};
+  app.push(ListButton::Delete);
+  EXPECT_EQ(app.messages.at(0).message, "Confirmation : Delete custom list : Delta ?");
+  EXPECT_EQ(app.listNames().size(), 3U);
+  EXPECT_EQ(app.currentList(), "Delta");
+
+  app.push(ListButton::Delete);
+  EXPECT_EQ(app.listNames(), (Names{"Alpha", "Mu"}));
+  EXPECT_EQ(app->cl0lbLists.ListIndex(), 0);
+  app.push(ListButton::Delete);
+  app.push(ListButton::Delete);
+  EXPECT_TRUE(app.listNames().empty());
+  EXPECT_FALSE(app->cl0bnTop[ListButton::Edit].Enabled());
+}
+
+TEST(CustomListPage, WithAllPlacesTakenAListCanBeEditedButNotAdded) {
+  const Names names = numberedNames(kMaxCustomLists);
+  ListsDriver app(withLists(names, 60));
+  const int rowInView = 60 - app->cl0lbLists.ScrollPosition();
+  EXPECT_TRUE(rowInView >= 0 && rowInView < 15) << rowInView;
+
+  for (const ListButton button : {ListButton::Add, ListButton::Copy}) app.push(button);
+  ASSERT_EQ(app.messages.size(), 2U);
+  EXPECT_EQ(app.messages[1].message, "Error - Too many lists");
+  app.push(ListButton::Edit);
+  app.push(AddAll);
+  app.save();
+  EXPECT_EQ(app.listNames(), names);
+  EXPECT_EQ(app->preferences.CustomLists[60].count(), 702U);
+}
+
+TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {
+  const std::pair<std::string_view, std::string_view> cases[] = {{"ALPHA ", "Error - Duplicate list name"},
+                                                                 {"  ", "Error - No list name"},
+                                                                 {"Beta", "Error - No verbs entered"}};
+  ListsDriver app(withLists({"Alpha"}));
+  app.push(ListButton::Add);
+  for (const auto& [name, message] : cases) {
+    app.messages.clear();
+    app.rename(name);
+    app.save();
+    EXPECT_EQ(app.messages.at(0).message, message);
+    EXPECT_FALSE(app.messages.at(0).offeredCancel);
+    EXPECT_EQ(app->ThisScreen, Screen::ListEditor);
+  }
+  EXPECT_EQ(app->preferences.nCustomLists, 1);
+}
+
+TEST(ListEditor, AbandonedWorkChangesNeitherAListNorTheChoiceOfList) {
+  ListsDriver app(withLists({"Alpha", "Mu"}, 1));
+  const auto before = app->preferences.CustomLists;
+  for (const ListButton button : {ListButton::Add, ListButton::Edit, ListButton::Copy}) {
+    app.push(button);
+    app.click(app->cl1bnCancel);
+    EXPECT_TRUE(app.messages.empty()) << "nothing was changed";
+
+    app.push(button);
+    app.push(AddAll);
+    app.answers = {false, true};
+    app.click(app->cl1bnCancel);
+    EXPECT_EQ(app->cl1Text[Chosen].Caption(), "Verbs in list : 702");
+    app.click(app->cl1bnCancel);
+    EXPECT_EQ(app.messages.at(1).message, "Confirmation : Return without saving changes ?");
+    EXPECT_EQ(app.currentList(), "Mu");
+    app.messages.clear();
+  }
+  app.push(ListButton::Add);
+  app.push(AddAll);
+  app.restart();
+  EXPECT_EQ(app.currentList(), "Mu");
+  EXPECT_TRUE(app->preferences.CustomLists == before);
+}
+
+TEST(ListEditor, ANewNameAloneIsAnUnsavedChangeAlsoAfterAResize) {
+  for (const bool pasted : {false, true}) {
+    ListsDriver app(withLists({"Alpha"}));
+    app.push(ListButton::Edit);
+    app.click(app->cl1cbVerbTypes[VerbType::Er]);
+    EXPECT_FALSE(app->cl1bnSave.Enabled()) << "the filter is not part of the list";
+    app.click(app.nameField());
+    pasted ? app.paste("bet") : app.type("bet");
+    app.resize({1000, 678});
+    EXPECT_TRUE(app->cl1bnSave.Enabled());
+
+    app.answers = {false, false, false};
+    app.click(app->cl1bnCancel);
+    app.open(NavButton::Options);
+    app.requestClose(app.window());
+    EXPECT_EQ(app.messages.size(), 3U);
+    app.save();
+    EXPECT_EQ(app.listNames(), Names{"Alphabet"});
+  }
+}
+
+TEST(ListEditor, TheFilterIsTheSharedSettingAndNarrowsOnlyTheVerbsToChoose) {
+  ListsDriver app(withLists({"Alpha"}));
+  app.push(ListButton::Edit);
+  EXPECT_EQ(app.list(Chosen).Rows().at(0).cells, (Names{"abandonner", "to abandon"}));
+  for (const VerbType type : {VerbType::Er, VerbType::Regular}) app.click(app->cl1cbVerbTypes[type]);
+  EXPECT_FALSE(app->preferences.VerbTypes[VerbType::Er]);
+  const auto irregularNotEr = std::ranges::count_if(
+      app->verbs, [](const Verb& verb) { return verb.Ending != VerbEnding::Er && !verb.RegularVerb; });
+  EXPECT_EQ(app->cl1Text[ToChoose].Caption(), "Verbs to choose : " + std::to_string(irregularNotEr));
+  app.push(AddAll);
+  EXPECT_EQ(app.list(Chosen).ListCount(), irregularNotEr + 1);
+
+  app.click(app->cl1cbVerbTypes[VerbType::Irregular]);
+  EXPECT_EQ(app.list(Chosen).ListCount(), irregularNotEr + 1);
+  EXPECT_EQ(app.list(ToChoose).ListIndex(), kNoRow);
+  EXPECT_EQ(app.enabledMoves(), "---+");
+}
+
+TEST(ListEditor, TheSelectionAndTheMoveButtonsFollowEachMove) {
+  ListsDriver app;
+  app.push(ListButton::Add);
+  const auto expectPlace = [&](MoverList side, int row, std::string_view moves) {
+    EXPECT_TRUE(app.list(side).HasFocus());
+    EXPECT_EQ(app.list(side).SelectedRows(), std::vector{row});
+    EXPECT_EQ(app.enabledMoves(), moves) << row;
+  };
+  expectPlace(ToChoose, 0, "++--");
+
+  app.clickRow(app.list(ToChoose), 300);
+  for (const int row : {302, 305}) app.clickRow(app.list(ToChoose), row, Modifier::Command);
+  const int topRow = app.list(ToChoose).ScrollPosition();
+  app.push(AddSelected);
+  EXPECT_EQ(app->InThis2, VerbSet().set(300).set(302).set(305));
+  expectPlace(ToChoose, 300, "++-+");
+  EXPECT_EQ(app.list(ToChoose).ScrollPosition(), topRow);
+
+  app.clickRow(app.list(Chosen), 2);
+  app.push(RemoveSelected);
+  expectPlace(Chosen, 1, "-+++");
+  app.push(RemoveSelected);
+  app.push(RemoveSelected);
+  expectPlace(ToChoose, 0, "++--");
+
+  app.push(AddAll);
+  expectPlace(Chosen, 0, "--++");
+  app.push(RemoveAll);
+  expectPlace(ToChoose, 0, "++--");
+  EXPECT_TRUE(app->InThis2.none());
+}
+
+TEST(CustomListPages, FitEveryWindow) {
+  const std::pair<Size, int> windows[] = {
+      {{800, 578}, 14}, {{1000, 678}, 17}, {{1200, 850}, 22}, {{2000, 1200}, 22}};
+  for (const auto& [size, textSize] : windows) {
+    ListsDriver app(withLists(numberedNames(20)));
+    app->preferences.MainFont = textSize;
+    app.resize(size);
+    EXPECT_EQ(app->preferences.MainFont, textSize);
+    EXPECT_EQ(app.layoutFaults(), "") << size.width;
+    app.push(ListButton::Edit);
+    EXPECT_EQ(app.layoutFaults(), "") << size.width;
+  }
+}
+
+}  // namespace
+}  // namespace parlemo
