@@ -23,8 +23,8 @@ void wndMain::createConjugationPage() {
             });
   createAll(parent, cn0rbList,
             {
-                {{111, 235, 19, 20}},
-                {{114, 310, 16, 20}},
+                {{111, 235, 19, 20}, " Select verb groups"},
+                {{114, 310, 16, 20}, " Select from custom lists"},
             });
   cn0pmCustomLists.Create(parent, {172, 309, 310, 20});
   cn0bnClose.Create(parent, {341, 116, 51, 22}, "Close");

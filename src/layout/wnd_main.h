@@ -167,8 +167,15 @@ public:
   BevelButton cn0bnClose;
   PushButton cn0bnPrint;
 
+  std::optional<Tense> ConjMode;  // the tense whose rule is shown in place of the table
+
+  // The verb selected in the list, if any.
+  const Verb* conjugatedVerb() const;
   void FillVerbSelectBox();
+  void refillVerbList();
   void UpdateCNScreen();
+  // Shows the rule of a tense, or else the table, each with its own controls.
+  void ResetConj(std::optional<Tense> rule = {});
   void cn0Canvas_Paint(Graphics& g);
   bool cn0Canvas_MouseDown(Point click);
   void cn0lbVerbs_Change();
