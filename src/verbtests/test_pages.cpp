@@ -13,14 +13,5 @@ void wndMain::UpdateTest2Screen() {}
 void wndMain::vt2Canvas_Paint(Graphics&) {}
 bool wndMain::vt2Canvas_MouseDown(Point) { return false; }
 void wndMain::vt2bn_Action(PushButton&) {}
-void wndMain::vtEdit_TextChange(EditField& field) {
-  if (field.Index == indexOf(Field::VerbSearch)) searchVerb();
-  if (field.Index == indexOf(Field::ListName)) listNameChanged();
-}
-bool wndMain::vtEdit_KeyDown(EditField& field, Key key) {
-  if (field.Index == indexOf(Field::VerbSearch)) verbSearchKey(key);
-  return false;
-}
-bool wndMain::vtEdit_MouseDown(EditField&, Point) { return false; }
 
 }  // namespace parlemo
