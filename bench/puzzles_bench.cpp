@@ -38,11 +38,6 @@ Selection largest(PuzzleType type, std::span<const Tense> tenses) {
   return selection;
 }
 
-Selection without(std::initializer_list<VerbType> types, Selection selection) {
-  for (const VerbType type : types) selection.VerbTypes[type] = false;
-  return selection;
-}
-
 void inMilliseconds(benchmark::internal::Benchmark* benchmark) { benchmark->Unit(benchmark::kMillisecond); }
 
 BENCHMARK_CAPTURE(startPuzzle, free, largest(FreeCrossword, kTenses))->Apply(inMilliseconds);
@@ -52,13 +47,8 @@ BENCHMARK_CAPTURE(startPuzzle, search, largest(SearchAllDirections, kTenses))->A
 BENCHMARK_CAPTURE(startPuzzle, standardPresent, largest(StandardCrossword, std::array{Present}))
     ->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(startPuzzle, standardAllTenses, largest(StandardCrossword, kTenses))->Apply(inMilliseconds);
-// Regular verbs have no short forms in these tenses, so the fill runs out of tries.
-BENCHMARK_CAPTURE(startPuzzle, standardFailing,
-                  without({VerbType::Irregular}, largest(StandardCrossword, std::array{Conditionnel})))
-    ->Apply(inMilliseconds);
-BENCHMARK_CAPTURE(startPuzzle, standardOfFewVerbs,
-                  without({VerbType::Regular, VerbType::Common, VerbType::LessCommon},
-                          largest(StandardCrossword, std::array{Present})))
+// This tense has too few short forms for so many slots, so every try is used up.
+BENCHMARK_CAPTURE(startPuzzle, standardFailing, largest(StandardCrossword, std::array{Conditionnel}))
     ->Apply(inMilliseconds);
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "exercises/qualification.h"
 #include "text/text.h"
 
 namespace parlemo {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kLayoutRuns = 5;
 constexpr int kTemplateTries = 41;
+constexpr int kRepeatTries = 5;
 
 constexpr int kSmallestSearchSide = 10;
 constexpr int kLargestSearchSide = 25;
@@ -73,10 +74,12 @@ int templateOtherThan(int last, Random& random) {
   return number == last ? (number + 1) % kTemplatesPerSize : number;
 }
 
+// The previous crossword's template is the last resort: it may be the only one that this selection can fill.
 OrRefusal<Exercise> standardCrossword(const ExercisePlan& plan, const VerbList& verbs, Random& random,
                                       DrawHistory& history) {
-  for (int tries = 0; tries < kTemplateTries; ++tries) {
-    const int number = templateOtherThan(history.LastGridIdx, random);
+  for (int tries = 0; tries < kTemplateTries + kRepeatTries; ++tries) {
+    const int number =
+        tries < kTemplateTries ? templateOtherThan(history.LastGridIdx, random) : history.LastGridIdx;
     auto filled =
         FillXWordGrid(GetGridFromStr(plan.selection.GridSizeIdx - 1, number), plan.wordPool, random);
     if (!filled) continue;

@@ -5,13 +5,6 @@
 namespace parlemo {
 namespace {
 
-// A compound tense is as regular as its participle, whatever the auxiliary does.
-bool isRegularIn(const Verb& verb, Tense tense) {
-  if (tense == Tense::PartPresent) return verb.PartPresentReg;
-  if (tense == Tense::PartPasse || isCompound(tense)) return verb.PartPasseReg;
-  return verb.conjugation(tense).allRegular;
-}
-
 bool isOfChosenType(const Verb& verb, const Selection& selection) {
   return matchesVerbClass(verb, selection.VerbTypes) && std::ranges::any_of(kTenses, [&](Tense tense) {
            return selection.Tenses[tense] && CheckVerbOK(verb, tense, selection.VerbTypes);
@@ -31,11 +24,6 @@ bool fitsFormat(const Verb& verb, const Selection& selection) {
 }
 
 }  // namespace
-
-bool CheckVerbOK(const Verb& verb, Tense tense, const VerbTypeChoice& chosen) {
-  return tense == Tense::Infinitif ||
-         chosen[isRegularIn(verb, tense) ? VerbType::Regular : VerbType::Irregular];
-}
 
 QualifyingVerbs GetVerbList(const Selection& selection, const VerbList& verbs) {
   QualifyingVerbs qualifying;

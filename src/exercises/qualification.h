@@ -15,7 +15,4 @@ struct QualifyingVerbs {
 // `selection` holds the choices in force.
 QualifyingVerbs GetVerbList(const Selection& selection, const VerbList& verbs);
 
-// Whether the verb, in this tense, is as regular or irregular as `chosen` asks. An infinitive always is.
-bool CheckVerbOK(const Verb& verb, Tense tense, const VerbTypeChoice& chosen);
-
 }  // namespace parlemo

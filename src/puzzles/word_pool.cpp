@@ -11,13 +11,6 @@ constexpr std::array kPoolTenses = {
     Tense::Infinitif,   Tense::Present,   Tense::Imparfait,   Tense::Futur,     Tense::Conditionnel,
     Tense::SubjPresent, Tense::Imperatif, Tense::PartPresent, Tense::PartPasse, Tense::PasseSimple};
 
-bool qualifies(const Verb& verb, Tense tense, const VerbTypeChoice& types) {
-  if (tense == Tense::Infinitif) return true;
-  const bool regular =
-      isFinite(tense) ? verb.conjugation(tense).allRegular : verb.isRegular(tense, Person::Je);
-  return types[regular ? VerbType::Regular : VerbType::Irregular];
-}
-
 std::span<const Person> personsOf(Tense tense) {
   return {kPersons.data(), isFinite(tense) ? kPersons.size() : 1};
 }
@@ -52,7 +45,7 @@ WordPool FillXWordList(const VerbList& verbs, const VerbSet& chosen, const PerTe
   for (int index = 0; index < verbs.nVerbs(); ++index) {
     if (!chosen[index]) continue;
     for (const Tense tense : kPoolTenses) {
-      if (!tenses[tense] || !qualifies(verbs[index], tense, types)) continue;
+      if (!tenses[tense] || !CheckVerbOK(verbs[index], tense, types)) continue;
       for (const Person person : personsOf(tense)) {
         pool.AddToXWordList(verbs[index].form(tense, person), {index, tense, person});
       }

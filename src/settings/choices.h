@@ -30,4 +30,7 @@ bool matchesVerbClass(const Verb& verb, const VerbTypeChoice& chosen);
 // The same, and its being regular or irregular as a whole is chosen too.
 bool matchesVerbTypes(const Verb& verb, const VerbTypeChoice& chosen);
 
+// Whether the verb, in this tense, is as regular or irregular as `chosen` asks. An infinitive always is.
+bool CheckVerbOK(const Verb& verb, Tense tense, const VerbTypeChoice& chosen);
+
 }  // namespace parlemo

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "exercises/fixtures.h"
+#include "puzzles/grid_template.h"
 #include "support/puzzle_checker.h"
 
 namespace parlemo {
@@ -84,6 +85,19 @@ TEST(Puzzles, StandardCrosswordsNearlyAlwaysComeAndVaryTheirGrids) {
       EXPECT_GE(std::set(used.begin(), used.end()).size(), 12);
       EXPECT_EQ(std::ranges::adjacent_find(used), used.end());
     }
+  }
+}
+
+TEST(Puzzles, ATemplateComesAgainWhenNoOtherCanBeFilled) {
+  VerbTestData data;
+  data.plan.selection = puzzleOf(StandardCrossword);
+  for (const WordRun& slot : GetGridFromStr(0, 0).FillOrder) {
+    data.plan.wordPool.AddToXWordList(std::string(slot.nCharsAns, 'a'), {});
+  }
+  Random random;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_FALSE(data.GetTestDataMain(allVerbs(), random));
+    EXPECT_EQ(data.exercise.puzzle.ThisGrid, 0);
   }
 }
 

@@ -55,7 +55,7 @@ TEST(FreeCrossword, TakesTheFirstPlaceFromTheMiddleAndCentresTheWords) {
 }
 
 TEST(FreeCrossword, NeverLaysAWordOverTheFirst) {
-  ScriptedWords words{{"parlerai", "lisez", "parlerais"}};
+  ScriptedWords words{{"parlerai", "lisez", "parlerai"}};
   const XWords puzzle = FillFreeGrid(3, words.source()).value_or(XWords{});
   checker::expectSoundCrossword(puzzle, words.answers);
 }
