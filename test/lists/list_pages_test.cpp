@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lists/list_buttons.h"
+#include "selection/offers.h"
 #include "shell/mover_geometry.h"
 #include "support/driver.h"
 
@@ -62,7 +63,7 @@ public:
   }
 };
 
-TEST(CustomListPage, ANewListSurvivesARestart) {
+TEST(CustomListPage, ANewListSurvivesARestartAndLimitsATestToItsVerbs) {
   ListsDriver app;
   for (const PushButton& button : app->cl0bnTop)
     EXPECT_EQ(button.Enabled(), button.Index == indexOf(ListButton::Add));
@@ -78,6 +79,12 @@ TEST(CustomListPage, ANewListSurvivesARestart) {
   app.open(NavButton::CustomLists);
   ASSERT_EQ(app.listNames(), Names{"Été"});
   ASSERT_EQ(app->preferences.CustomLists[0], VerbSet(0b11111'11111));
+
+  app.open(NavButton::VerbTests);
+  app.click(app->vt0rbList[VerbSource::CustomList]);
+  app.click(app->vt0bnStart);
+  ASSERT_EQ(app->testData.exercise.nVerbsInTest(), 20);
+  for (const Item& item : app->testData.exercise.items) EXPECT_LT(item.Index, 10);
 }
 
 TEST(CustomListPage, TheSavedListIsTheCurrentOneWhereverItsNameSorts) {
