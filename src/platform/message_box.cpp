@@ -29,6 +29,7 @@ QLabel* paragraph(const char* name, std::string_view text, const QFont& font) {
 
 QLayout* buttonRow(QDialog& dialog, const MessageDialog& content) {
   auto* row = new QHBoxLayout;
+  row->setSpacing(kMargin / 2);
   row->setContentsMargins(0, kMargin / 2, 0, 0);
   row->addStretch();
   const auto addButton = [&](const QString& caption, QDialog::DialogCode result) {

@@ -18,6 +18,7 @@ void wndMain::vtEdit_TextChange(EditField& field) {
 
 bool wndMain::vtEdit_KeyDown(EditField& field, Key key) {
   if (field.Index == indexOf(Field::VerbSearch)) verbSearchKey(key);
+  if (field.Index == indexOf(Field::ListName)) cl1bnSave.SetEnabled(true);
   if (!isAllowedKey(key.code)) return true;
   SelectedVTRow = field.Index;
   return key.code == Key::Return;

@@ -72,12 +72,12 @@ TEST(CustomListPage, ANewListSurvivesARestartAndLimitsATestToItsVerbs) {
   app.clickRow(app.list(ToChoose), 0);
   app.clickRow(app.list(ToChoose), 9, Modifier::Shift);
   app.push(AddSelected);
-  app.rename("Été ");
+  app.rename("Ét/e 2");
   app.save();
 
   app.restart();
   app.open(NavButton::CustomLists);
-  ASSERT_EQ(app.listNames(), Names{"Été"});
+  ASSERT_EQ(app.listNames(), Names{"Été"}) << "composed, without the digit, and trimmed";
   ASSERT_EQ(app->preferences.CustomLists[0], VerbSet(0b11111'11111));
 
   app.open(NavButton::VerbTests);
@@ -147,6 +147,8 @@ TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {
                                                                  {"Beta", "Error - No verbs entered"}};
   ListsDriver app(withLists({"Alpha"}));
   app.push(ListButton::Add);
+  app.rename("1");
+  EXPECT_TRUE(app->cl1bnSave.Enabled()) << "by any key, also one that is refused";
   for (const auto& [name, message] : cases) {
     app.messages.clear();
     app.rename(name);
