@@ -1,9 +1,37 @@
-// TODO: not built yet.
-#include "layout/wnd_main.h"
+#include "help/help_placement.h"
+
+#include "settings/preferences.h"
 
 namespace parlemo {
+namespace {
 
-void wndMain::openHelp() {}
-void wndMain::turnHelpToScreen() {}
+constexpr int kHelpHeight = 200;
+constexpr int kLowDrawerHeight = 150;
+constexpr int kSpaceBelowDrawer = 11;
+constexpr int kLeastShortenedHeight = 600;
+constexpr int kSmallHelpIndent = 5;
+
+DrawerPlace stack(Rect window, int windowHeight, int drawerHeight, Rect screen) {
+  window.height = windowHeight;
+  const int lowestTop = screen.bottom() - kSpaceBelowDrawer - drawerHeight - windowHeight;
+  if (window.top + kTitleBarHeight > lowestTop) window.top = lowestTop;
+  return {window, {window.left, window.bottom(), window.width, drawerHeight}};
+}
+
+}  // namespace
+
+std::optional<DrawerPlace> placeDrawer(Rect window, Rect screen) {
+  const int room = screen.height - kTitleBarHeight - kSpaceBelowDrawer;
+  if (window.height + kHelpHeight <= room) return stack(window, window.height, kHelpHeight, screen);
+  for (const int drawerHeight : {kHelpHeight, kLowDrawerHeight}) {
+    const int windowHeight = room - drawerHeight;
+    if (windowHeight >= kLeastShortenedHeight) return stack(window, windowHeight, drawerHeight, screen);
+  }
+  return std::nullopt;
+}
+
+Rect smallHelpFrame(Rect window, Rect screen) {
+  return Rect{window.left, screen.height - kHelpHeight, window.width, kHelpHeight}.inset(kSmallHelpIndent, 0);
+}
 
 }  // namespace parlemo

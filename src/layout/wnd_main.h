@@ -24,6 +24,8 @@ namespace parlemo {
 inline constexpr Size kSmallestWindow{800, 578};
 inline constexpr Size kLargestWindow{2000, 2000};
 
+class Help;
+
 class wndMain : public Window {
 public:
   // Reads the settings, opens the window and shows the first screen.
@@ -68,6 +70,13 @@ public:
   void TopBtn_Paint(Canvas& button, Graphics& g);
   bool TopBtn_MouseDown(Canvas& button, Point click);
   void TopCanvas_Paint(Graphics& g);
+
+  // A resize that is not the user's: its frame is taken as it is, and the text keeps this size if it fits.
+  struct PlannedResize {
+    Size size;
+    int textSize;
+  };
+  std::optional<PlannedResize> plannedResize;
 
   void CheckResize();
   void Event_Resized();
@@ -333,9 +342,15 @@ public:
 
   // ---- The help windows: help/
 
+  std::shared_ptr<Help> help;  // from the first press on "Help"
+
   void openHelp();
   // Turns open help to the page of ThisScreen.
   void turnHelpToScreen();
+  // After a resize or a change of the text size.
+  void fitHelpToWindow();
+  // Puts into the settings the frame and the text size that the user would have without help.
+  void storeFrameWithoutHelp();
 
 private:
   void Layout();

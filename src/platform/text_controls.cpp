@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTextEdit>
 #include <QValidator>
 
 #include "platform/qt.h"
@@ -27,6 +28,26 @@ public:
     if (line != text) caret = static_cast<int>(plainLine(text.left(caret)).size());
     text = line;
     return Acceptable;
+  }
+};
+
+class TextAreaWidget : public QTextEdit {
+public:
+  explicit TextAreaWidget(QWidget* parent) : QTextEdit(parent) {
+    constexpr int kMargin = 8;
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(kMargin);
+  }
+
+private:
+  void changeEvent(QEvent* event) override {
+    constexpr int kEmsInColumn = 7;
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) setTabStopDistance(kEmsInColumn * font().pixelSize());
   }
 };
 
@@ -95,5 +116,15 @@ std::unique_ptr<QWidget> StaticText::makeWidget(QWidget* parent) {
 void StaticText::CenterText() { widgetAs<QLabel>().setAlignment(Qt::AlignCenter); }
 
 void StaticText::captionChanged() { widgetAs<QLabel>().setText(toQt(Caption())); }
+
+std::unique_ptr<QWidget> TextArea::makeWidget(QWidget* parent) {
+  return std::make_unique<TextAreaWidget>(parent);
+}
+
+std::string TextArea::Text() const {
+  return widgetAs<QTextEdit>().toPlainText().replace(u'\n', u'\r').toStdString();
+}
+
+void TextArea::SetText(std::string_view text) { widgetAs<QTextEdit>().setPlainText(toQt(text)); }
 
 }  // namespace parlemo

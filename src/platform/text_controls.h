@@ -50,4 +50,16 @@ private:
   void captionChanged() override;
 };
 
+// Wrapped paragraphs with a scroll bar, only to be read; it never takes the focus. Character 13 breaks a
+// line, and a tab moves on to the next column.
+class TextArea : public Control {
+public:
+  std::string Text() const;
+  // Scrolls to the top.
+  void SetText(std::string_view text);
+
+private:
+  std::unique_ptr<QWidget> makeWidget(QWidget* parent) override;
+};
+
 }  // namespace parlemo

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -22,6 +23,33 @@ Qt::WindowFlags flagsOf(Window::Kind kind) {
   }
 }
 
+// A drawer has no frame of the window manager's, so it brings its own edge to drag.
+class Grip : public QWidget {
+public:
+  explicit Grip(QWidget* drawer) : QWidget(drawer) {
+    setCursor(Qt::SizeVerCursor);
+    watchEvents(*drawer, [this, drawer](QEvent& event) {
+      if (event.type() == QEvent::Resize)
+        setGeometry(0, drawer->height() - Window::kGripHeight, drawer->width(), Window::kGripHeight);
+      return false;
+    });
+  }
+
+private:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    constexpr Size kHandle{36, 2};
+    QPainter(this).fillRect(toQt(fromQt(rect()).centered(kHandle)), palette().dark());
+  }
+
+  void mousePressEvent(QMouseEvent* event) override { heldAt_ = event->pos().y(); }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    window()->resize(window()->width(), window()->height() + event->pos().y() - heldAt_);
+  }
+
+  int heldAt_ = 0;
+};
+
 }  // namespace
 
 class Window::Widget : public QWidget {
@@ -29,13 +57,22 @@ public:
   Widget(Window& window, Kind kind, QWidget* parent)
       : QWidget(parent, flagsOf(kind)), window_(window), kind_(kind) {
     setAttribute(Qt::WA_ShowWithoutActivating, kind != Kind::Document);
-    if (kind == Kind::Drawer) parent->installEventFilter(this);
+    if (kind == Kind::Drawer) {
+      parent->installEventFilter(this);
+      new Grip(this);
+    }
     settling_.setSingleShot(true);
     settling_.setInterval(kSettlingTime);
     settling_.callOnTimeout([this] { settled(); });
   }
 
 private:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    if (kind_ != Kind::Drawer) return;
+    QPainter painter(this);
+    for (const int y : {0, height() - 1}) painter.fillRect(0, y, width(), 1, palette().dark());
+  }
+
   void resizeEvent(QResizeEvent* /*event*/) override {
     if (isVisible()) settling_.start();
   }
@@ -106,6 +143,10 @@ void Window::SetSizeLimits(Size smallest, Size largest) {
 }
 
 bool Window::IsMaximized() const { return widget_->isMaximized() || widget_->isFullScreen(); }
+
+void Window::Maximize() { widget_->showMaximized(); }
+
+Rect Window::NormalFrame() const { return fromQt(widget_->normalGeometry()); }
 
 void Window::SetTitle(std::string_view title) { widget_->setWindowTitle(toQt(title)); }
 

@@ -13,6 +13,9 @@ public:
     Floating,  // above its parent; the user moves it
   };
 
+  // The strip along a drawer's bottom edge by which the user changes its height; controls leave it free.
+  static constexpr int kGripHeight = 7;
+
   // A drawer or a floating window leaves the keyboard with its parent.
   explicit Window(Kind kind = Kind::Document, Window* parent = nullptr);
   Window(const Window&) = delete;
@@ -35,6 +38,9 @@ public:
   void SetSize(Size size) { SetFrame({Left(), Top(), size.width, size.height}); }
   void SetSizeLimits(Size smallest, Size largest);
   bool IsMaximized() const;
+  void Maximize();
+  // The frame that a maximised window goes back to.
+  Rect NormalFrame() const;
   void SetTitle(std::string_view title);
 
   bool Visible() const;

@@ -72,7 +72,7 @@ bool wndMain::Event_CancelClose() {
 }
 
 void wndMain::Event_Close() {
-  storeFrame(preferences, Frame());
+  storeFrameWithoutHelp();
   settingsFile.WritePreferences(preferences, replaceFile);
   Quit();
 }

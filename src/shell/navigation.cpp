@@ -51,8 +51,8 @@ void drawNavButton(Graphics& g, std::string_view caption, const Picture& picture
 void wndMain::ResizeTop() {
   const int width = Width() / kPlacesInStrip;
   for (Canvas& button : TopBtn) button.SetFrame({button.Index * width, 0, width, kStripHeight});
-  Canvas& help = TopBtn.back();
-  help.SetSize({Width() - help.Left() + 1, kStripHeight});
+  Canvas& last = TopBtn.back();
+  last.SetSize({Width() - last.Left() + 1, kStripHeight});
 
   Pages.SetFrame({0, kStripHeight, Width(), Height() - kStripHeight});
   TopCanvas.SetFrame({0, 0, Width(), kStripHeight + 1});

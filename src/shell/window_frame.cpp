@@ -54,15 +54,18 @@ void wndMain::CheckResize() {
 }
 
 void wndMain::Event_Resized() {
+  const bool planned = plannedResize && plannedResize->size == Frame().size();
   storeFrame(preferences, Frame());
-  CheckResize();
+  if (!planned) CheckResize();
   // A corrected size raises this event once more, and the page is laid out then.
   if (Frame().size() != storedFrame(preferences).size()) return;
 
   ResizeTop();
   markWindowPreset();
   FontMax = largestTextSize(kMeasuringText);
-  setMainFont(textSizeAfterResize(preferences.MainFont, FontMax));
+  setMainFont(planned ? std::min(plannedResize->textSize, FontMax)
+                      : textSizeAfterResize(preferences.MainFont, FontMax));
+  if (planned) plannedResize.reset();
 
   Pages.SetVisible(false);
   UpdatePages();
@@ -94,6 +97,7 @@ void wndMain::setMainFont(int size) {
   preferences.MainFont = size;
   HeadHeight = std::max(Graphics(size).TextHeight() + kHeadPadding, kLeastHeadHeight);
   TopCanvas.Refresh();
+  fitHelpToWindow();
 }
 
 }  // namespace parlemo

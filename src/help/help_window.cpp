@@ -1,0 +1,96 @@
+#include "help/help_window.h"
+
+#include "layout/design.h"
+#include "layout/wnd_main.h"
+#include "shell/drawing.h"
+#include "shell/pictures.h"
+
+namespace parlemo {
+namespace {
+
+constexpr Size kSmallestHelp{600, 100};
+constexpr int kGap = 5;
+
+struct HelpGeometry {
+  Rect prev, close, title, accents, next, text;
+};
+
+HelpGeometry helpGeometry(const HelpWindow& window, Size area, const Graphics& g) {
+  const int rowHeight = std::max(buttonSize(g, "").height, A1L().Height() + 2);
+  const auto widthOf = [&g](const Button& button) { return buttonSize(g, button.Caption()).width; };
+  const auto inRow = [rowHeight](int left, int width) { return Rect{left, kGap, width, rowHeight}; };
+  const int turnWidth = A1L().Width() + widthOf(window.bnPrevNext[Turn::Next]) - kGap;
+
+  HelpGeometry at;
+  at.prev = inRow(kGap, turnWidth);
+  at.close = inRow(at.prev.right() + kGap, widthOf(window.bnClose));
+  at.next = inRow(area.width - kGap - turnWidth, turnWidth);
+  at.accents = inRow(at.next.left - kGap - widthOf(window.bnAccent), widthOf(window.bnAccent));
+  at.title = inRow(at.close.right(), at.accents.left - at.close.right()).inset(kGap, 0);
+  const int textTop = at.prev.bottom() + kGap;
+  at.text = {0, textTop, area.width, area.height - textTop};
+  return at;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(Kind kind, Window& parent)
+    : Window(kind, &parent), bottomMargin_(kind == Kind::Drawer ? kGripHeight : 0) {
+  SetTitle("Hints");
+  SetSizeLimits(kSmallestHelp, kLargestWindow);
+
+  createAll(Surface(), bnPrevNext, {{{}, "Prev"}, {{}, "Next"}});
+  bnPrevNext[Turn::Prev].SetIcon(A1L(), BevelButton::IconPlace::Before);
+  bnPrevNext[Turn::Next].SetIcon(A1R(), BevelButton::IconPlace::After);
+  bnClose.Create(Surface(), {}, "Close help");
+  edHead.Create(Surface(), {});
+  bnAccent.Create(Surface(), {}, "Typing accents");
+  edHints.Create(Surface(), {});
+
+  connect(bnPrevNext, &BevelButton::Action, this, &HelpWindow::bnPrevNext_Action);
+  connect(edHead.Paint, this, &HelpWindow::edHead_Paint);
+  bnClose.Action.connect([this] { Close(); });
+  bnAccent.Action.connect([this] { GetHints(kAccentsPage); });
+  Resized.connect([this] { layOut(edHints.TextSize()); });
+}
+
+void HelpWindow::GetHints(Screen screen) {
+  const HelpPage page = GetHintText(screen);
+  ThisHintsIdx = screen;
+  title_ = page.ThisCaption;
+  edHead.Refresh();
+  // Without the last paragraph's end, which would be empty lines to scroll through.
+  const std::string text = renderHints(page.Lines);
+  edHints.SetText(text.substr(0, text.find_last_not_of(" \r") + 1));
+}
+
+void HelpWindow::layOut(int textSize) {
+  const HelpGeometry at = helpGeometry(*this, {Width(), Height() - bottomMargin_}, Graphics(textSize));
+  const auto place = [textSize](Control& control, Rect frame) {
+    control.SetTextSize(textSize);
+    control.SetFrame(frame);
+  };
+  place(bnPrevNext[Turn::Prev], at.prev);
+  place(bnClose, at.close);
+  place(edHead, at.title);
+  place(bnAccent, at.accents);
+  place(bnPrevNext[Turn::Next], at.next);
+  place(edHints, at.text);
+  edHead.Refresh();
+}
+
+void HelpWindow::edHead_Paint(Graphics& g) {
+  g.ForeColor = kWindowColor;
+  g.FillRect(g.Bounds());
+  g.ForeColor = kBlack;
+  g.TextSize = edHead.TextSize();
+  g.Bold = true;
+  g.Underline = true;
+  drawText(g, title_, g.Bounds());
+}
+
+void HelpWindow::bnPrevNext_Action(BevelButton& button) {
+  GetHints(turnPage(ThisHintsIdx, static_cast<Turn>(button.Index)));
+}
+
+}  // namespace parlemo

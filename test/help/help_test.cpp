@@ -1,0 +1,149 @@
+#include "help/help.h"
+
+#include <gtest/gtest.h>
+
+#include "help/help_placement.h"
+#include "support/driver.h"
+
+namespace parlemo {
+namespace {
+
+constexpr Rect kScreenOf850{0, 22, 1440, 850};
+constexpr Rect kShortScreen{0, 22, 1280, 780};
+constexpr Size kLargePreset{1000, 678};
+constexpr Rect kOwnFrame{100, 100, 1000, 678};
+
+HelpWindow& pressHelp(Driver& app) {
+  app.open(NavButton::Help);
+  return app->help->window();
+}
+
+std::string titleOf(const HelpWindow& help) { return help.edHead.graphics.DrawnTexts().at(0).text; }
+
+TEST(HelpPlacement, TheWindowMakesRoomForAHighDrawerOrElseALowOne) {
+  struct Case {
+    int screenHeight, top, height, newTop, newHeight, drawerHeight;
+  };
+  const Case cases[] = {
+      {1000, 50, 678, 50, 678, 200}, {1000, 300, 678, 133, 678, 200}, {1000, 120, 678, 133, 678, 200},
+      {911, 100, 678, 44, 678, 200}, {850, 100, 678, 44, 617, 200},   {833, 100, 678, 44, 600, 200},
+      {832, 100, 678, 44, 649, 150}, {800, 100, 578, 44, 617, 150},   {783, 100, 578, 44, 600, 150},
+  };
+  for (const Case& c : cases) {
+    const auto place =
+        placeDrawer({30, c.top, 900, c.height}, {0, 22, 1440, c.screenHeight}).value_or(DrawerPlace{});
+    EXPECT_EQ(place.window, (Rect{30, c.newTop, 900, c.newHeight})) << c.screenHeight;
+    EXPECT_EQ(place.drawer, (Rect{30, c.newTop + c.newHeight, 900, c.drawerHeight})) << c.screenHeight;
+  }
+  EXPECT_FALSE(placeDrawer({30, 100, 900, 578}, {0, 22, 1440, 782}));
+}
+
+TEST(HelpDrawer, ClosingGivesBackTheFrameFromBeforeTheFirstPress) {
+  Driver app({.size = kLargePreset, .screen = kScreenOf850});
+  // Also a place from which a resize by the user would have moved the window.
+  for (const int top : {100, 180}) {
+    const Rect frame{100, top, 1000, 678};
+    app.run([&] { app->SetFrame(frame); });
+    pressHelp(app);
+    HelpWindow& help = pressHelp(app);
+    EXPECT_EQ(app->Frame(), (Rect{100, 44, 1000, 617}));
+    EXPECT_EQ(app->Pages.Frame().bottom(), 617);
+    EXPECT_EQ(help.Frame(), (Rect{100, 661, 1000, 200}));
+
+    app.click(help.bnClose);
+    EXPECT_FALSE(app->help->HintsShowing());
+    EXPECT_EQ(app->Frame(), frame);
+    EXPECT_EQ(app->Pages.Frame().bottom(), 678);
+  }
+}
+
+TEST(HelpDrawer, TheTextSizeComesBackUnlessTheUserHasChosenAnother) {
+  struct Case {
+    int before, whileOpen, chosen, after;
+  };
+  for (const Case c : {Case{14, 14, 14, 14}, {17, 15, 15, 17}, {17, 15, 14, 14}}) {
+    Driver app({.size = kLargePreset,
+                .settings = [&](Preferences& p) { p.MainFont = c.before; },
+                .screen = kScreenOf850});
+    HelpWindow& help = pressHelp(app);
+    EXPECT_EQ(help.edHints.TextSize(), c.whileOpen);
+    app.run([&] { app->setMainFont(c.chosen); });
+    EXPECT_EQ(help.edHints.TextSize(), c.chosen);
+    app.click(help.bnClose);
+    EXPECT_EQ(app->preferences.MainFont, c.after);
+  }
+}
+
+TEST(HelpDrawer, EndingTheProgramSavesOnlyWhatTheUserDidToTheWindow) {
+  Driver app(
+      {.size = kLargePreset, .settings = [](Preferences& p) { p.MainFont = 17; }, .screen = kScreenOf850});
+  pressHelp(app);
+  app.restart();
+  EXPECT_EQ(app->Frame(), kOwnFrame);
+  EXPECT_EQ(app->preferences.MainFont, 17);
+
+  pressHelp(app);
+  app.run([&] { app->SetFrame({200, 60, 900, 628}); });
+  app.restart();
+  EXPECT_EQ(app->Frame(), (Rect{200, 60, 900, 628}));
+}
+
+TEST(HelpDrawer, ItsBottomEdgeCanBeDragged) {
+  Driver app;
+  HelpWindow& help = pressHelp(app);
+  app.press(help, {400, 197});
+  app.moveTo(help, {400, 147});
+  app.release(help, {400, 147});
+  EXPECT_EQ(help.Frame(), (Rect{100, 678, 800, 150}));
+}
+
+TEST(SmallHelp, FloatsOverTheFootOfAShortScreen) {
+  Driver app({.size = kLargePreset, .screen = kShortScreen});
+  const Rect frame = app->Frame();
+  EXPECT_EQ(pressHelp(app).Frame(), (Rect{105, 580, 990, 200}));
+  EXPECT_FALSE(app->help->wndHints.Visible());
+  EXPECT_EQ(app->Frame(), frame);
+}
+
+TEST(HelpWindows, FollowTheScreenAndLeaveTheKeyboardWithTheAnswer) {
+  for (const Rect screen : {kScreenOf850, kShortScreen}) {
+    Driver app({.screen = screen});
+    HelpWindow& help = pressHelp(app);
+    EXPECT_EQ(titleOf(help), "Parlemo - Verb Tests - Overview");
+    app.click(help.bnPrevNext[Turn::Prev]);
+    EXPECT_EQ(titleOf(help), "Parlemo - Typing accents");
+
+    app.open(NavButton::Options);
+    EXPECT_EQ(titleOf(help), "Parlemo - Options");
+    EXPECT_TRUE(help.edHints.Text().starts_with(GetHintText(Screen::Options).Lines.front() + "  \r\r"));
+    app.click(help.bnAccent);
+    app.click(help.bnPrevNext[Turn::Next]);
+    EXPECT_EQ(titleOf(help), "Parlemo - Verb Tests - Overview");
+
+    ASSERT_TRUE(app.start(Selection{}));
+    app.click(help.edHints);
+    EXPECT_EQ(titleOf(help), "Parlemo - Verb Tests - Fill in verb endings");
+    app.type("parl");
+    app.click(help.bnClose);
+    app.type("e");
+    EXPECT_EQ(app->vtEdit[Field::OneVerbAnswer].Text(), "parle");
+
+    app.open(NavButton::Conjugate);
+    EXPECT_FALSE(app->help->HintsShowing());
+  }
+}
+
+TEST(HelpWindows, EveryTitleFitsBetweenTheButtonsAtFullSize) {
+  for (const auto& [size, textSize] :
+       {std::pair{kSmallestWindow, 14}, {kLargePreset, 17}, {{2000, 1200}, 22}}) {
+    Driver app({.size = size, .settings = [wanted = textSize](Preferences& p) { p.MainFont = wanted; }});
+    HelpWindow& help = pressHelp(app);
+    do {
+      EXPECT_EQ(help.edHead.graphics.DrawnTexts().at(0).size, textSize) << titleOf(help);
+      app.click(help.bnPrevNext[Turn::Next]);
+    } while (help.ThisHintsIdx != app->ThisScreen);
+  }
+}
+
+}  // namespace
+}  // namespace parlemo
