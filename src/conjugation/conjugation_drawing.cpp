@@ -10,6 +10,7 @@ namespace parlemo {
 namespace {
 
 constexpr Color kRowLineColor{0xECEEF1};
+constexpr Color kSubjectOnIrregular{0x4A2620};  // the usual grey is too faint there
 constexpr int kPadding = 4;
 constexpr std::string_view kNoForm = "–";
 
@@ -97,7 +98,8 @@ void drawForms(Graphics& g, const Grid& rows, const Verb& verb, Tense tense) {
     const Rect row = textRoomIn(rows.cell(0, 1 + indexOf(person)));
     const int baseline = baselineIn(g, row.top, row.height);
     const std::string& form = verb.form(tense, person);
-    g.ForeColor = form.empty() ? kGreyText : kFrameColor;
+    const Color subjectColor = verb.isRegular(tense, person) ? kFrameColor : kSubjectOnIrregular;
+    g.ForeColor = form.empty() ? kGreyText : subjectColor;
     g.DrawString(columns.subjects[person], {line - whole(columns.subjectWidths[person] + 0.5), baseline});
     g.ForeColor = form.empty() ? kGreyText : kBlack;
     g.DrawString(formOrDash(form), {line, baseline});

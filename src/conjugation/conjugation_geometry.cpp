@@ -24,6 +24,9 @@ constexpr int kRuleHeight = 12;
 // Low rows are filled almost to their edges; taller ones can afford some air.
 int textSizeForRow(int height) { return height * 7 / 10 + 3; }
 
+// Margins are a little wider than the gaps that they surround.
+int marginFor(int gap) { return gap + 2; }
+
 // Each takes a strip off one side of `rest`, and a gap with it.
 Rect takeTop(Rect& rest, int height, int gap = 0) {
   const Rect strip{rest.left, rest.top, rest.width, height};
@@ -50,24 +53,27 @@ Rect takeRight(Rect& rest, int width, int gap = 0) {
 // Built upwards from the bottom of `rest`.
 void takeFilter(SideBar& side, Rect& rest, int headHeight, int gap) {
   const int line = Graphics(side.textSize).TextHeight() + gap / 2;
-  const int indent = side.textSize;
+  const int padding = marginFor(gap);
+  const auto takeRow = [&](int height, int gapAbove) {
+    return takeBottom(rest, height, gapAbove).inset(padding, 0);
+  };
   const int bottom = rest.bottom();
 
-  takeBottom(rest, gap + 2);
-  side.customLists = takeBottom(rest, line + gap, gap / 2).inset(gap + 2, 0);
-  side.listChoices.back() = takeBottom(rest, line, gap).inset(gap + 2, 0);
+  takeBottom(rest, padding);
+  side.customLists = takeRow(line + gap, gap / 2);
+  side.listChoices.back() = takeRow(line, gap);
   for (int i = std::ssize(side.verbTypes) - 1; i >= 0; --i) {
-    side.verbTypes[i] = takeBottom(rest, line, i % kTypesInGroup == 0 ? gap - 1 : 0).inset(gap + 2, 0);
-    takeLeft(side.verbTypes[i], indent);
+    side.verbTypes[i] = takeRow(line, i % kTypesInGroup == 0 ? gap - 1 : 0);
+    takeLeft(side.verbTypes[i], side.textSize);  // indented under their radio button
   }
-  side.listChoices.front() = takeBottom(rest, line, gap).inset(gap + 2, 0);
+  side.listChoices.front() = takeRow(line, gap);
   const int top = takeBottom(rest, headHeight, gap).top;
   side.filterBox = {rest.left, top, rest.width, bottom - top};
 }
 
 SideBar takeSideBar(Rect& page, int textSize, int headHeight, int gap) {
   const Graphics g(textSize - 1);
-  Rect rest = takeLeft(page, whole(g.StringWidth(kFilterTitle)) + g.TextSize, 2 * gap - 2);
+  Rect rest = takeLeft(page, whole(g.StringWidth(kFilterTitle)) + g.TextSize, marginFor(gap));
 
   SideBar side{.textSize = g.TextSize};
   side.hint = takeBottom(rest, g.TextHeight(), gap / 2);
@@ -140,7 +146,7 @@ std::optional<Tense> TenseTable::tenseAt(Point point) const {
 
 ConjugationGeometry::ConjugationGeometry(Size page, int textSize, int headHeight) {
   const int gap = std::min(page.width / kGapsInWidth, page.height / kGapsInHeight);
-  const Rect inner = Rect{0, 0, page.width, page.height}.inset(gap + 2, gap + 2);
+  const Rect inner = Rect{0, 0, page.width, page.height}.inset(marginFor(gap), marginFor(gap));
   Rect rest = inner;
   side = takeSideBar(rest, textSize, headHeight, gap);
   table = largestTable(rest, gap);
