@@ -91,6 +91,9 @@ public:
   Rect coverPage(Canvas& canvas) const;
   // `frame` is in the coordinates of a canvas that covers the page.
   void placeOnPage(Control& control, Rect frame) const;
+  // These two keep the control's size, and put it in the middle of the row's or the area's height.
+  void placeInRow(Control& control, Rect row, int left) const;
+  void centerIn(Control& control, Rect area) const;
 
   // False only if Cancel was offered and pressed. The first is a sheet on the window.
   bool OKCancelMessage(std::string_view message, std::string_view explanation, bool offerCancel);

@@ -1,17 +1,42 @@
-// TODO: not built yet.
+// The options page. Each choice takes effect as it is made.
 #include "layout/wnd_main.h"
+#include "lists/options_form.h"
+#include "shell/drawing.h"
 
 namespace parlemo {
+namespace {
 
-void wndMain::UpdateOPScreen() {}
-void wndMain::op0Canvas_Paint(Graphics&) {}
-void wndMain::op0cbTenseGroups_Action(CheckBox&) {}
-void wndMain::op0rbScreen_Action(RadioButton&) {}
-void wndMain::op0cbOverview_Action() {}
-void wndMain::UpdateOP1Screen() {}
-void wndMain::op1Canvas_Paint(Graphics&) {}
-void wndMain::op1CanvasHeader_Paint(Graphics&) {}
-void wndMain::op1bnClear_Action() {}
-void wndMain::op1bnReturn_Action() {}
+constexpr int kMargin = 20;
+
+OptionsForm optionsFormOf(wndMain& window) {
+  return {.tenseGroups = window.op0cbTenseGroups,
+          .windowSizes = window.op0rbScreen,
+          .showOverview = window.op0cbOverview,
+          .textSize = Spin::OptionsTextSize,
+          .sizeTitle = "Select program screen size",
+          .sizeNote = "Or resize the window as required"};
+}
+
+}  // namespace
+
+void wndMain::UpdateOPScreen() { setUpOptionsForm(*this, optionsFormOf(*this), true); }
+
+void wndMain::op0Canvas_Paint(Graphics& g) {
+  const Rect page = coverPage(op0Canvas);
+  g.ForeColor = kBehindBoxesColor;
+  g.FillRect(page);
+  g.TextSize = preferences.MainFont;
+  paintOptionsForm(*this, optionsFormOf(*this), g, page.inset(0, kMargin));
+}
+
+void wndMain::op0cbTenseGroups_Action(CheckBox& box) { preferences.TenseGroups[box.Index] = box.Value(); }
+
+// Event_Resized does the rest, as after a drag.
+void wndMain::op0rbScreen_Action(RadioButton& button) {
+  const WindowPreset& preset = kWindowPresets[button.Index];
+  SetSize({preset.width, preset.height});
+}
+
+void wndMain::op0cbOverview_Action() { preferences.ShowOverview = op0cbOverview.Value(); }
 
 }  // namespace parlemo

@@ -42,6 +42,13 @@ Picture::Picture(Size size, const std::function<void(Graphics&)>& draw)
   content_->texts = graphics.DrawnTexts();
 }
 
+Picture Picture::scaledTo(Size size) const {
+  Picture scaled;
+  scaled.size_ = size;
+  scaled.content_ = std::make_shared<Content>(Content{content_->svg});
+  return scaled;
+}
+
 std::span<const DrawnText> Picture::DrawnTexts() const {
   return content_ ? content_->texts : std::span<const DrawnText>();
 }

@@ -20,6 +20,9 @@ public:
   // Transparent wherever `draw` leaves it alone.
   Picture(Size size, const std::function<void(Graphics&)>& draw);
 
+  // The same SVG drawing, sharp at another size.
+  Picture scaledTo(Size size) const;
+
   int Width() const { return size_.width; }
   int Height() const { return size_.height; }
   Size size() const { return size_; }

@@ -4,8 +4,8 @@
 #include "layout/wnd_main.h"
 #include "selection/offers.h"
 #include "selection/selection_geometry.h"
-#include "selection/spacing.h"
 #include "shell/drawing.h"
+#include "shell/spacing.h"
 
 namespace parlemo {
 namespace {
@@ -49,7 +49,7 @@ public:
     const auto [boxes, examples] = tenseColumns(body);
     for (size_t block = 0; block < offered.size(); ++block) {
       for (auto row = blocks[block].rows.begin(); const Tense tense : offered[block]) {
-        place(window.vt0cbTense[tense], *row, boxes);
+        window.placeInRow(window.vt0cbTense[tense], *row, boxes);
         write(kExamples[tense], rowFrom(*row++, examples), Align::Left);
       }
     }
@@ -60,7 +60,7 @@ public:
   void firstVerbs(Rect body) {
     const std::vector<Rect> rows = spreadRows(body, kLinkVerbCount, rowHeight, 2);
     const int left = centeredLeft(body, window.vt0cbLV);
-    for (CheckBox& box : window.vt0cbLV) place(box, rows[box.Index], left);
+    for (CheckBox& box : window.vt0cbLV) window.placeInRow(box, rows[box.Index], left);
   }
 
   void pronouns(Rect body) {
@@ -68,7 +68,7 @@ public:
     const std::vector<Rect> rows = spreadRows(body, kRows, rowHeight, 2);
     const auto [singular, plural] = tenseColumns(body);
     for (CheckBox& box : window.vt0cbPronoun)
-      place(box, rows[box.Index % kRows], box.Index < kRows ? singular : plural);
+      window.placeInRow(box, rows[box.Index % kRows], box.Index < kRows ? singular : plural);
   }
 
   void verbSource(Rect body) {
@@ -76,11 +76,11 @@ public:
     PopupMenu& menu = window.vt0pmCustomLists;
     const auto geometry = verbSourceGeometry(body, rowCounts(offered), rowHeight, menu.Height());
     const int radios = geometry.groupsRow.left + kRadioIndent;
-    place(window.vt0rbList[VerbSource::Groups], geometry.groupsRow, radios);
+    window.placeInRow(window.vt0rbList[VerbSource::Groups], geometry.groupsRow, radios);
     verbTypes(offered, geometry.groups);
-    place(window.vt0rbList[VerbSource::CustomList], geometry.listRow, radios);
+    window.placeInRow(window.vt0rbList[VerbSource::CustomList], geometry.listRow, radios);
     DrawBox(g, geometry.listFrame, kFrameColor);
-    center(menu, geometry.listFrame);
+    window.centerIn(menu, geometry.listFrame);
   }
 
   void puzzleVerbTypes(Rect body) {
@@ -94,7 +94,7 @@ public:
     Bands bands(body, 2 * rowHeight + window.vt0bnStart.Height(), 4);
     for (RadioButton& radio : radios) {
       bands.skip(1);
-      place(radio, bands.take(rowHeight), centeredLeft(body, radios));
+      window.placeInRow(radio, bands.take(rowHeight), centeredLeft(body, radios));
     }
     start(bands.take(window.vt0bnStart.Height(), 2));
   }
@@ -105,7 +105,7 @@ public:
     const auto [radios, notes] =
         spreadColumns(body, window.vt0rbTest.front().Width(), whole(g.StringWidth(kGameNotes.back())));
     for (RadioButton& radio : window.vt0rbTest) {
-      place(radio, rows[radio.Index], radios);
+      window.placeInRow(radio, rows[radio.Index], radios);
       write(kGameNotes[radio.Index], rowFrom(rows[radio.Index], notes), Align::Left);
     }
   }
@@ -117,20 +117,20 @@ public:
     const int left = frames.freeCrossword.left + margin;
 
     framedSpinner(Spin::FreeWords, frames.freeCrossword, margin);
-    place(radios[PuzzleType::FreeCrossword], frames.freeCrossword, left);
+    window.placeInRow(radios[PuzzleType::FreeCrossword], frames.freeCrossword, left);
     framedSpinner(Spin::GridSize, frames.standardCrossword, margin);
-    place(radios[PuzzleType::StandardCrossword], frames.standardCrossword, left);
+    window.placeInRow(radios[PuzzleType::StandardCrossword], frames.standardCrossword, left);
 
     framedSpinner(Spin::SearchWords, frames.wordSearches, margin);
     const std::vector<Rect> pairs = spreadRows(frames.wordSearches, kSearchNotes.size(), 2 * rowHeight);
     for (size_t search = 0; search < pairs.size(); ++search) {
       const Grid lines{pairs[search], 1, 2};
-      place(radios[indexOf(PuzzleType::SearchForward) + search], lines.cell(0, 0), left);
+      window.placeInRow(radios[indexOf(PuzzleType::SearchForward) + search], lines.cell(0, 0), left);
       write(kSearchNotes[search], rowFrom(lines.cell(0, 1), left + CheckBox::kMarkWidth), Align::Left);
     }
   }
 
-  void start(Rect body) { center(window.vt0bnStart, body); }
+  void start(Rect body) { window.centerIn(window.vt0bnStart, body); }
 
 private:
   TwoColumns tenseColumns(Rect body) const {
@@ -142,7 +142,7 @@ private:
     for (auto types = offered.begin(); const Block& block : framed(blocks)) {
       const int left = centeredLeft(block.frame, window.vt0cbVerbTypes);
       for (auto row = block.rows.begin(); const VerbType type : *types++)
-        place(window.vt0cbVerbTypes[type], *row++, left);
+        window.placeInRow(window.vt0cbVerbTypes[type], *row++, left);
     }
   }
 
@@ -154,14 +154,6 @@ private:
   void framedSpinner(Spin spin, Rect frame, int margin) {
     DrawBox(g, frame, kFrameColor);
     window.placeSpinner(spin, frame, frame.right() - margin - window.SpinCanvas[spin].Width());
-  }
-
-  void place(Control& control, Rect row, int left) {
-    window.placeOnPage(control, inRow(row, left, control.Frame().size()));
-  }
-
-  void center(Control& control, Rect area) {
-    window.placeOnPage(control, area.centered(control.Frame().size()));
   }
 
   void write(std::string_view text, Rect row, Align align = Align::Center) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "selection/spacing.h"
+#include "shell/spacing.h"
 
 namespace parlemo {
 namespace {

@@ -17,10 +17,7 @@ constexpr std::string_view kStartCaptions[] = {"Start the test", "Start the test
 constexpr int kStartPadding = 68;
 
 void setUpChoices(auto& choices, bool shown, int textSize) {
-  for (Control& choice : choices) {
-    choice.SetVisible(shown);
-    fitChoice(choice, textSize);
-  }
+  for (Control& choice : choices) showChoice(choice, shown, textSize);
 }
 
 void setUpBoxes(auto& boxes, const auto& ticks, bool shown, int textSize) {

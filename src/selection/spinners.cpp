@@ -3,8 +3,8 @@
 
 #include "layout/wnd_main.h"
 #include "puzzles/grid_template.h"
-#include "selection/spacing.h"
 #include "shell/drawing.h"
+#include "shell/spacing.h"
 
 namespace parlemo {
 namespace {

@@ -10,6 +10,11 @@ void fitChoice(Control& choice, int textSize) {
   choice.SetSize({whole(g.StringWidth(choice.Caption())) + CheckBox::kMarkWidth, g.TextHeight() + 2});
 }
 
+void showChoice(Control& choice, bool shown, int textSize) {
+  choice.SetVisible(shown);
+  fitChoice(choice, textSize);
+}
+
 void fitButton(Control& button, int textSize, int padding) {
   const Graphics g(textSize);
   button.SetTextSize(textSize);

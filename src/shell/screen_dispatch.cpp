@@ -1,5 +1,6 @@
 // Every switch of screen goes the same way: set-up, empty answer fields, focus, help.
 #include "layout/wnd_main.h"
+#include "shell/spacing.h"
 
 namespace parlemo {
 
@@ -64,6 +65,14 @@ Rect wndMain::coverPage(Canvas& canvas) const {
 
 void wndMain::placeOnPage(Control& control, Rect frame) const {
   control.SetFrame(frame.movedBy(Pages.Frame().topLeft()));
+}
+
+void wndMain::placeInRow(Control& control, Rect row, int left) const {
+  placeOnPage(control, inRow(row, left, control.Frame().size()));
+}
+
+void wndMain::centerIn(Control& control, Rect area) const {
+  placeOnPage(control, area.centered(control.Frame().size()));
 }
 
 }  // namespace parlemo

@@ -88,12 +88,9 @@ void Driver::clickRow(Listbox& list, int row, Modifier modifier) {
 }
 
 void Driver::spin(const UpDownArrows& arrows, int clicks) {
-  const int offset = arrows.Height() / 4;
-  // Changing the text size moves the arrows.
-  for (int done = 0; done < std::abs(clicks); ++done) {
-    const Point middle = arrows.Frame().center();
-    click({middle.x, clicks > 0 ? middle.y - offset : middle.y + offset});
-  }
+  Point arrow = arrows.Frame().center();
+  arrow.y += clicks > 0 ? -arrows.Height() / 4 : arrows.Height() / 4;
+  for (int done = 0; done < std::abs(clicks); ++done) click(arrow);
 }
 
 void Driver::drag(Point from, Point to) {

@@ -43,7 +43,7 @@ public:
   // In the middle of the control, in whichever window it is. Throws if it is not shown.
   void click(const Control& control);
   void clickRow(Listbox& list, int row, Modifier modifier = Modifier::None);
-  // Clicks the upper arrow that often, or the lower one for a negative count.
+  // Clicks the upper arrow that often, or the lower one for a negative count, without moving the pointer.
   void spin(const UpDownArrows& arrows, int clicks);
   void drag(Point from, Point to);
   void key(char32_t code, Modifier modifier = Modifier::None) { Robot::key(*window_, code, modifier); }

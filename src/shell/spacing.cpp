@@ -1,4 +1,4 @@
-#include "selection/spacing.h"
+#include "shell/spacing.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@ namespace parlemo {
 Bands::Bands(Rect area, int contentHeight, int shares)
     : area_(area), share_(static_cast<double>(area.height - contentHeight) / shares), top_(area.top) {}
 
-Rect Bands::take(int height, int shares) {
+Rect Bands::take(double height, int shares) {
   const int top = whole(std::round(top_));
   top_ += height + shares * share_;
   return {area_.left, top, area_.width, whole(std::round(top_)) - top};

@@ -10,11 +10,11 @@ namespace parlemo {
 // Cuts an area into bands from the top. What `contentHeight` leaves of it is divided into `shares`.
 class Bands {
 public:
-  Bands(Rect area, int contentHeight, int shares);
+  explicit Bands(Rect area, int contentHeight = 0, int shares = 1);
 
   void skip(int shares) { top_ += shares * share_; }
   // The next band: `height` pixels, and `shares` on top of that.
-  Rect take(int height, int shares = 0);
+  Rect take(double height, int shares = 0);
 
 private:
   Rect area_;
