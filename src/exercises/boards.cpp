@@ -13,8 +13,6 @@ constexpr std::array<std::u32string_view, CodeWordsBoard::kKeyRows> kKeyboard = 
 
 bool isBlank(char32_t character) { return character == kBlankCell; }
 
-bool isSeparator(char32_t character) { return isBlank(character) || character == U'-'; }
-
 bool hasNoKey(char32_t character) {
   const auto holdsIt = [&](std::u32string_view keys) { return keys.find(character) != keys.npos; };
   return isBlank(character) || std::ranges::none_of(kKeyboard, holdsIt);
@@ -108,10 +106,8 @@ CodeWordsBoard makeCodeWords(std::span<const Item> items, Random& random) {
     const std::u32string answer = text::decode(item.Answer);
     board.rows.push_back({answer, startingCells(answer, hasNoKey), encoded(answer, board.Scrambled)});
   }
-  for (int row = 0; row < CodeWordsBoard::kKeyRows; ++row) {
-    std::ranges::transform(kKeyboard[row], board.Show3[row].begin(), [](char32_t key) {
-      return LetterTile{key, isBlank(key)};
-    });
+  for (const std::u32string_view keys : kKeyboard) {
+    for (const char32_t key : keys) board.Show3.push_back({key, isBlank(key)});
   }
   return board;
 }

@@ -2,10 +2,10 @@
 //
 // On every board `Show1` holds the answer cells as the player has filled them, and what the player cannot
 // place is given from the start. So a row is full when no cell is empty, and solved when `Show1` equals
-// `Answer`. `CheckIt` asks for the colours of right and wrong; `FromRow` and `FromCol` name what the player
-// has picked up.
+// `Answer`. `CheckIt` asks for the colours of right and wrong.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -18,7 +18,22 @@ namespace parlemo {
 
 inline constexpr char32_t kEmptyCell = U'\0';  // waits for a letter
 inline constexpr char32_t kBlankCell = U' ';   // takes none
-inline constexpr int kNothingPicked = -1;
+
+constexpr bool isSeparator(char32_t character) { return character == kBlankCell || character == U'-'; }
+
+// A place on a board: a cell that the player fills, or a tile to fill it with.
+struct Spot {
+  enum class Kind { Cell, Tile };
+
+  static Spot cell(int row, int col = 0) { return {Kind::Cell, row, col}; }
+  static Spot tile(int row, int col = 0) { return {Kind::Tile, row, col}; }
+  bool isCell() const { return kind == Kind::Cell; }
+  bool operator==(const Spot&) const = default;
+
+  Kind kind;
+  int row;
+  int col;
+};
 
 template <typename Face>
 struct Tile {
@@ -46,11 +61,11 @@ struct MatchWordsBoard {
   std::vector<std::string> Show1;  // a whole answer in each slot, or the empty text
   std::vector<WordTile> Show2;     // the answers, shuffled
   bool CheckIt = false;
-  int FromRow = kNothingPicked;
-  int FromCol = kNothingPicked;
+  std::optional<Spot> picked;
 };
 
-// Blanks, hyphens and apostrophes are given and have no code.
+// Blanks, hyphens and apostrophes are given and have no code. The cells that the player fills are those of
+// `Show4`: the spot of code n is in row n - 1.
 struct CodeWordsBoard {
   static constexpr int kNoCode = 0;
   static constexpr int kKeyRows = 6;
@@ -65,13 +80,11 @@ struct CodeWordsBoard {
   int nCodes() const { return static_cast<int>(Scrambled.size()); }
 
   std::vector<Row> rows;
-  std::array<std::array<LetterTile, kKeyColumns>, kKeyRows>
-      Show3;                 // the keyboard; its two blank keys are used
-  std::u32string Scrambled;  // the letter that code n stands for, at n - 1
-  std::u32string Show4;      // the letter that the player has put on code n, or kEmptyCell, at n - 1
+  std::vector<LetterTile> Show3;  // the keyboard, row by row; its two blank keys are used
+  std::u32string Scrambled;       // the letter that code n stands for, at n - 1
+  std::u32string Show4;           // the letter that the player has put on code n, or kEmptyCell, at n - 1
   bool CheckIt = false;
-  int FromRow = kNothingPicked;
-  int FromCol = kNothingPicked;
+  std::optional<Spot> picked;
 };
 
 // Blanks bring the answers to one length and are given. Hyphens and apostrophes are letters.
@@ -86,8 +99,7 @@ struct SelectLettersBoard {
   std::vector<Row> rows;
   std::vector<std::vector<LetterTile>> Show2;  // for each column, its letters shuffled, from the top down
   bool CheckIt = false;
-  int FromRow = kNothingPicked;
-  int FromCol = kNothingPicked;
+  std::optional<Spot> picked;
 };
 
 // Tests and puzzles have no board.

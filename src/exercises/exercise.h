@@ -19,6 +19,9 @@ struct Exercise {
   // The one-verb test: the furthest item reached, and the item on show.
   int ThisTest = 0;
   int ShowTestNo = 0;
+
+  // The word games: the item whose details are on show.
+  std::optional<int> SelectedRow;
 };
 
 OrRefusal<Exercise> buildExercise(const ExercisePlan& plan, const VerbList& verbs, Random& random,

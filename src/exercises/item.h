@@ -52,6 +52,8 @@ struct Item {
   int TotalScore = 0;
   bool AnsShow = false;    // the program, not the user, has filled in the answer
   bool verbShown = false;  // the twenty-row test has revealed the infinitive
+
+  bool englishShown = false;  // a word game has revealed `EngTrans`
 };
 
 // The item that asks for the verb at `index`. A participle or an infinitive ignores `person`.

@@ -252,7 +252,7 @@ public:
 
   WordGame ThisWordGame = WordGame::ScrambledWords;
 
-  void UpdateWG1Screen(bool reset);
+  void UpdateWG1Screen();
   void wg1Canvas_Paint(Graphics& g);
   bool wg1Canvas_MouseDown(Point click);
   void wg1bnShowEng_Action(BevelButton& button);

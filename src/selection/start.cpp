@@ -39,7 +39,6 @@ bool wndMain::showExerciseUnless(const std::optional<Refusal>& refusal) {
   }
   showScreen(exerciseScreen(testData.plan.selection));
   if (iPage(ThisScreen) == Page::Puzzle) CreateCWBack();
-  if (iPage(ThisScreen) == Page::LetterGames) UpdateWG1Screen(true);
   return true;
 }
 

@@ -34,7 +34,7 @@ void wndMain::UpdatePages() {
     case Page::Conjugation: FillVerbSelectBox(); return UpdateCNScreen();
     case Page::PrintSelection: return UpdateCNPrintScreen();
     case Page::Puzzle: return UpdateCWScreen();
-    case Page::LetterGames: return UpdateWG1Screen(false);
+    case Page::LetterGames: return UpdateWG1Screen();
     case Page::MatchWords: return UpdateWG2Screen();
     case Page::CustomLists: return UpdateCLScreen();
     case Page::ListEditor: return UpdateCL1Screen();

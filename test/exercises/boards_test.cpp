@@ -92,9 +92,8 @@ TEST(CodeWords, GivesEachLetterOneRandomCodeAndEverythingElseAway) {
 
 TEST(CodeWords, TheKeyboardHasAllFortyLettersFree) {
   Random random;
-  std::string keys;
-  for (const auto& row : makeCodeWords(itemsAnswering({"va"}), random).Show3) keys += written(row) + "/";
-  EXPECT_EQ(keys, "abcdefg/hijklmn/opqrstu/vwxyz[ ][ ]/àèùäëïü/âêîôûéç/");
+  EXPECT_EQ(written(makeCodeWords(itemsAnswering({"va"}), random).Show3),
+            "abcdefghijklmnopqrstuvwxyz[ ][ ]àèùäëïüâêîôûéç");
 }
 
 TEST(SelectLetters, AlignsTheRowsAndKeepsEachLetterInItsColumn) {

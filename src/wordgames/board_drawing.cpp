@@ -1,0 +1,119 @@
+#include "wordgames/board_drawing.h"
+
+#include "text/text.h"
+
+namespace parlemo {
+namespace {
+
+constexpr int kDividerWidth = 3;
+
+struct Look {
+  std::string text = " ";
+  Color fill = kWhite;
+  bool grey = false;
+};
+
+std::string textOf(char32_t letter) { return letter == kEmptyCell ? " " : text::encode(letter); }
+std::string textOf(const std::string& word) { return word.empty() ? " " : word; }
+
+template <typename Face>
+Look cellLook(const Face& cell, const Face& answer, bool checked) {
+  if (!checked || cell == Face{}) return {textOf(cell)};
+  return {textOf(cell), cell == answer ? kRightColor : kWrongColor};
+}
+
+template <typename Face>
+Look tileLook(const Tile<Face>& tile) {
+  return {textOf(tile.face), kWhite, tile.used};
+}
+
+Look pickedIf(bool picked, Look look) {
+  if (picked) look.fill = kPickedColor;
+  return look;
+}
+
+// `lookAt` is given a row and a column.
+void drawGrid(Graphics& g, const Grid& grid, const auto& lookAt) {
+  Table table;
+  for (int col = 0; col < grid.cols; ++col) {
+    for (int row = 0; row < grid.rows; ++row) {
+      Look look = lookAt(row, col);
+      table.cells.push_back({.text = std::move(look.text), .grey = look.grey});
+      table.GridColors.push_back(look.fill);
+    }
+  }
+  DrawAll(g, grid, table);
+}
+
+void drawAnswerRow(Graphics& g, const Grid& grid, const auto& word, bool checked) {
+  drawGrid(g, grid, [&](int, int col) { return cellLook(word.Show1[col], word.Answer[col], checked); });
+}
+
+Look codeLook(int code) { return code == CodeWordsBoard::kNoCode ? Look{} : Look{std::to_string(code)}; }
+
+// Here, unlike in the other games, right and wrong show through the pick.
+Look codeLetterLook(const CodeWordsBoard& board, int place) {
+  const Look look = cellLook(board.Show4[place], board.Scrambled[place], board.CheckIt);
+  return pickedIf(!board.CheckIt && board.picked == Spot::cell(place), look);
+}
+
+void drawLegend(Graphics& g, const Grid& legend, const CodeWordsBoard& board) {
+  drawGrid(g, legend, [&](int row, int col) {
+    const int place = col / 2 * legend.rows + row;
+    if (place >= board.nCodes()) return Look{};
+    return col % 2 == 0 ? codeLook(place + 1) : codeLetterLook(board, place);
+  });
+  g.FillRect(
+      {legend.area.center().x - kDividerWidth / 2, legend.area.top, kDividerWidth, legend.area.height});
+}
+
+}  // namespace
+
+void drawBoard(Graphics& g, const ScrambledGeometry& geometry, const ScrambledWordsBoard& board) {
+  for (size_t index = 0; index < board.rows.size(); ++index) {
+    const auto& word = board.rows[index];
+    const auto& row = geometry.rows[index];
+    drawCell(g, row.wordBox, "", ColorBox);
+    drawCell(g, row.sideBox, "", ColorBox);
+    drawAnswerRow(g, row.cells, word, word.CheckIt);
+    drawGrid(g, row.tiles, [&](int, int col) { return tileLook(word.Show2[col]); });
+  }
+}
+
+void drawBoard(Graphics& g, const MatchGeometry& geometry, const MatchWordsBoard& board) {
+  drawGrid(g, geometry.slots, [&](int row, int) {
+    const Look look = cellLook(board.Show1[row], board.Answer[row], board.CheckIt);
+    return pickedIf(board.picked == Spot::cell(row), look);
+  });
+  drawGrid(g, geometry.tiles, [&](int row, int) {
+    return pickedIf(board.picked == Spot::tile(row), tileLook(board.Show2[row]));
+  });
+}
+
+void drawBoard(Graphics& g, const CodeGeometry& geometry, const CodeWordsBoard& board) {
+  for (size_t index = 0; index < board.rows.size(); ++index) {
+    const auto& word = board.rows[index];
+    drawAnswerRow(g, geometry.rows[index].cells, word, board.CheckIt);
+    drawGrid(g, geometry.rows[index].codes, [&](int, int col) { return codeLook(word.Show2[col]); });
+  }
+  drawGrid(g, geometry.keyboard, [&](int row, int col) {
+    const LetterTile& key = board.Show3[row * CodeWordsBoard::kKeyColumns + col];
+    return pickedIf(board.picked == Spot::tile(row, col), tileLook(key));
+  });
+  drawLegend(g, geometry.legend, board);
+}
+
+void drawBoard(Graphics& g, const SelectGeometry& geometry, const SelectLettersBoard& board) {
+  const Look noLetter{" ", kNoLetterColor};
+  drawGrid(g, geometry.cells, [&](int row, int col) {
+    const auto& [answer, cells] = board.rows[row];
+    if (answer[col] == kBlankCell) return noLetter;
+    return pickedIf(board.picked == Spot::cell(row, col), cellLook(cells[col], answer[col], board.CheckIt));
+  });
+  drawGrid(g, geometry.tiles, [&](int row, int col) {
+    if (row >= std::ssize(board.Show2[col])) return noLetter;
+    return pickedIf(board.picked == Spot::tile(row, col), tileLook(board.Show2[col][row]));
+  });
+}
+
+}  // namespace parlemo
