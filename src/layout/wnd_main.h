@@ -25,6 +25,7 @@ inline constexpr Size kSmallestWindow{800, 578};
 inline constexpr Size kLargestWindow{2000, 2000};
 
 class Help;
+struct PuzzleGeometry;
 
 class wndMain : public Window {
 public:
@@ -232,7 +233,11 @@ public:
   ControlArray<BevelButton, 9> cw1bn1;
   ControlArray<PushButton, 6> cw1bn;
 
+  std::array<std::string, 2> MaxText;  // the widest text of each list
+  Picture CWBack;                      // what stays the same while the puzzle is solved
+
   void UpdateCWScreen();
+  PuzzleGeometry puzzleGeometry() const;
   void CreateCWBack();
   void cw1Canvas_Paint(Graphics& g);
   bool cw1Canvas_MouseDown(Point click);
@@ -241,6 +246,7 @@ public:
   bool cw1Canvas_KeyDown(Key key);
   void cw1bn1_Action(BevelButton& button);
   void cw1bn_Action(PushButton& button);
+  void PrintCW(bool answer);
 
   // ---- The two word-game pages: wordgames/
 

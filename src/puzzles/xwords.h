@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "puzzles/cell_grid.h"
+#include "puzzles/puzzle_selection.h"
 
 namespace parlemo {
 
@@ -42,12 +43,15 @@ struct Clue : WordRun {
 
 struct XWords {
   CellGrid<PuzzleCell> cells;
-  // A crossword's lists, each in reading order and neither empty. A new crossword opens with the cursor on
-  // the first cell of the first across clue.
+  // A crossword's lists, each in reading order and neither empty.
   PerDirection<std::vector<Clue>> clues;
   // A word search's list: line k is item k.
   std::vector<Clue> hiddenWords;
   int ThisGrid = kNoTemplate;  // the template of a standard crossword
+
+  // The user's work.
+  CrosswordCursor cursor;
+  SearchSelection search;
 
   bool operator==(const XWords&) const = default;
 

@@ -1,0 +1,164 @@
+#include "crossword/grid_drawing.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "crossword/puzzle_geometry.h"
+#include "crossword/searching.h"
+#include "crossword/solving.h"
+#include "text/text.h"
+
+namespace parlemo {
+namespace {
+
+constexpr Color kCursorColor{0xFF8000};
+constexpr Color kDragColor{0x00FFFF};
+constexpr Color kRightColor{0x00E031};
+constexpr Color kWrongColor{0xFF2E00};
+constexpr Color kOutlineColor{0xFF2E00};
+
+constexpr int kOutlineOval = 20;
+constexpr int kOutlinePen = 2;
+constexpr int kSmallestRoomyCell = 24;
+
+int cellSide(const Grid& grid) { return grid.area.width / grid.cols; }
+
+// Small cells give a larger part of themselves to their text, which would otherwise be illegible.
+int letterSize(int cell) { return std::max(cell * 3 / 5, std::min(cell * 4 / 5, 12)); }
+int numberSize(int cell) { return std::max(cell * 3 / 10, std::min(cell * 2 / 5, 9)); }
+
+// A wide pen would hide the letter of a small cell.
+int markingPen(int cell) { return cell < kSmallestRoomyCell ? 2 : 3; }
+
+void fillCell(Graphics& g, const Grid& grid, GridPos at, Color color) {
+  g.ForeColor = color;
+  g.FillRect(areaOf(grid, at));
+}
+
+// A crossword's letters stand a little right of and below the middle, clear of the clue numbers.
+void drawLetters(Graphics& g, const Grid& grid, const XWords& puzzle, char32_t PuzzleCell::*letter) {
+  const int cell = cellSide(grid);
+  const int size = std::exchange(g.TextSize, letterSize(cell));
+  const Point place = puzzle.isWordSearch() ? Point{0, baselineIn(g, 0, cell)} : Point{2, cell * 4 / 5};
+  g.ForeColor = kBlack;
+  for (const GridPos at : puzzle.cells.positions()) {
+    if (puzzle.cells[at].*letter == kNoLetter) continue;
+    const std::string text = text::encode(puzzle.cells[at].*letter);
+    const Rect area = areaOf(grid, at);
+    const int centering = whole(1 + (cell - g.StringWidth(text)) / 2);
+    g.DrawString(text, {area.left + place.x + centering, area.top + place.y});
+  }
+  g.TextSize = size;
+}
+
+void drawClueNumbers(Graphics& g, const Grid& grid, const XWords& puzzle) {
+  const int size = std::exchange(g.TextSize, numberSize(cellSide(grid)));
+  const int indent = markingPen(cellSide(grid));
+  g.ForeColor = kBlack;
+  for (const GridPos at : puzzle.cells.positions()) {
+    if (puzzle.cells[at].ClueNo == 0) continue;
+    const Rect area = areaOf(grid, at);
+    const int digitHeight = g.TextSize * 3 / 4;
+    g.DrawString(std::to_string(puzzle.cells[at].ClueNo),
+                 {area.left + indent, area.top + indent + digitHeight});
+  }
+  g.TextSize = size;
+}
+
+// White lines part black cells, so that they can be counted.
+void drawBlackCells(Graphics& g, const Grid& grid, const XWords& puzzle) {
+  const auto isBlack = [&](GridPos at) { return puzzle.cells.contains(at) && puzzle.cells[at].isBlack(); };
+  for (const GridPos at : puzzle.cells.positions()) {
+    if (!isBlack(at)) continue;
+    fillCell(g, grid, at, kBlack);
+    const Rect area = areaOf(grid, at);
+    g.ForeColor = kWhite;
+    if (isBlack(at - stepOf(Direction::Across))) g.FillRect({area.left, area.top + 1, 1, area.height - 1});
+    if (isBlack(at - stepOf(Direction::Down))) g.FillRect({area.left + 1, area.top, area.width - 1, 1});
+  }
+}
+
+void drawCheckFrames(Graphics& g, const Grid& grid, const XWords& puzzle) {
+  g.PenWidth = markingPen(cellSide(grid));
+  // The wrong ones come last, so that a neighbour's frame never covers theirs.
+  for (const bool right : {true, false}) {
+    g.ForeColor = right ? kRightColor : kWrongColor;
+    for (const GridPos at : puzzle.cells.positions()) {
+      const PuzzleCell& cell = puzzle.cells[at];
+      if (cell.CheckMode && cell.LetterTyped != kNoLetter && isRight(cell) == right)
+        g.DrawRect(withClosingLines(areaOf(grid, at)));
+    }
+  }
+  g.PenWidth = 1;
+}
+
+void outlineStraightWord(Graphics& g, const Grid& grid, const WordRun& word) {
+  const Rect first = areaOf(grid, word.first);
+  const Rect last = areaOf(grid, word.last());
+  const Rect cells{std::min(first.left, last.left), std::min(first.top, last.top),
+                   std::abs(last.left - first.left) + first.width,
+                   std::abs(last.top - first.top) + first.height};
+  g.PenWidth = kOutlinePen;
+  g.DrawRoundRect(withClosingLines(cells).inset(1, 1), std::min(kOutlineOval, first.width));
+}
+
+// Three corners of a diagonal word's outline: the end cell's corner that points `outwards`, between a point
+// on each of the two edges that meet there.
+std::array<Point, 3> tipOf(Rect cell, GridPos outwards) {
+  const Point corner{outwards.Col > 0 ? cell.right() - 1 : cell.left + 1,
+                     outwards.Row > 0 ? cell.bottom() - 1 : cell.top + 1};
+  const int edge = cell.width * 3 / 5;
+  return {{{corner.x, corner.y - outwards.Row * edge}, corner, {corner.x - outwards.Col * edge, corner.y}}};
+}
+
+void outlineDiagonalWord(Graphics& g, const Grid& grid, const WordRun& word) {
+  const auto start = tipOf(areaOf(grid, word.first), word.step() * -1);
+  const auto end = tipOf(areaOf(grid, word.last()), word.step());
+  g.PenWidth = markingPen(cellSide(grid));
+  Point from = end.back();
+  for (const auto& tip : {start, end}) {
+    for (const Point to : tip) g.DrawLine(std::exchange(from, to), to);
+  }
+}
+
+void DrawWordSearch(Graphics& g, const Grid& grid, const XWords& puzzle) {
+  g.ForeColor = kOutlineColor;
+  for (const Clue& word : puzzle.hiddenWords) {
+    if (!word.ShowClue) continue;
+    const bool diagonal = word.step().Col != 0 && word.step().Row != 0;
+    diagonal ? outlineDiagonalWord(g, grid, word) : outlineStraightWord(g, grid, word);
+  }
+  g.PenWidth = 1;
+}
+
+}  // namespace
+
+void drawUnderlay(Graphics& g, const Grid& grid, const XWords& puzzle) {
+  g.ForeColor = kWhite;
+  g.FillRect(grid.area);
+  for (const GridPos at : puzzle.cells.positions()) {
+    if (puzzle.cells[at].LetterTyped == kDragMark) fillCell(g, grid, at, kDragColor);
+    if (puzzle.cells[at].LetterTyped == kHintMark) fillCell(g, grid, at, kBandColor);
+  }
+  DrawWordSearch(g, grid, puzzle);
+}
+
+void drawCursor(Graphics& g, const Grid& grid, const XWords& puzzle) {
+  for (const GridPos at : selectedWord(puzzle).cells()) fillCell(g, grid, at, kHighlightColor);
+  fillCell(g, grid, cursorCell(puzzle), kCursorColor);
+}
+
+void DrawGrid(Graphics& g, const Grid& grid, const XWords& puzzle) {
+  DrawAll(g, grid, {});
+  if (puzzle.isWordSearch()) return drawLetters(g, grid, puzzle, &PuzzleCell::LetterActual);
+  drawBlackCells(g, grid, puzzle);
+  drawClueNumbers(g, grid, puzzle);
+}
+
+void drawTypedLetters(Graphics& g, const Grid& grid, const XWords& puzzle) {
+  if (puzzle.isWordSearch()) return;
+  drawCheckFrames(g, grid, puzzle);
+  drawLetters(g, grid, puzzle, &PuzzleCell::LetterTyped);
+}
+
+}  // namespace parlemo

@@ -1,0 +1,25 @@
+// The rules of a word search: marking a word from one end to the other, and the help that the list gives.
+#pragma once
+
+#include "platform/geometry.h"
+#include "puzzles/xwords.h"
+#include "settings/random.h"
+
+namespace parlemo {
+
+// What a cell's LetterTyped may hold.
+inline constexpr char32_t kDragMark = U'+';
+inline constexpr char32_t kHintMark = U'*';
+
+void startDrag(XWords& puzzle, GridPos at);
+// The line takes the bearing nearest to `offset`, which leads from the middle of the start cell to the
+// pointer. `under` is the grid's nearest cell to the pointer.
+void continueDrag(XWords& puzzle, GridPos under, Point offset);
+// Finds the word that the line covers. Two clicks, one on each end, do the same.
+void endDrag(XWords& puzzle);
+
+void clickWordList(XWords& puzzle, SearchColumn column, int line, Random& random);
+// "Fill" and "Clear".
+void setAllFound(XWords& puzzle, bool found);
+
+}  // namespace parlemo

@@ -1,0 +1,105 @@
+#include "crossword/searching.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace parlemo {
+namespace {
+
+constexpr int kSide = 10;
+
+// The first two lie on the same cells.
+XWords smallSearch() {
+  return {.cells = CellGrid<PuzzleCell>(kSide),
+          .hiddenWords = {{{{0, 0}, Bearing::Right, 4}},
+                          {{{3, 0}, Bearing::Left, 4}},
+                          {{{5, 5}, Bearing::DownRight, 4}},
+                          {{{9, 9}, Bearing::Up, 3}}}};
+}
+
+std::vector<GridPos> marked(const XWords& puzzle, char32_t mark) {
+  std::vector<GridPos> cells = puzzle.cells.positions();
+  std::erase_if(cells, [&](GridPos at) { return puzzle.cells[at].LetterTyped != mark; });
+  return cells;
+}
+
+std::string found(const XWords& puzzle) {
+  std::string words;
+  for (const Clue& word : puzzle.hiddenWords) words += word.ShowClue ? 'x' : '.';
+  return words;
+}
+
+void drag(XWords& puzzle, GridPos from, GridPos to) {
+  startDrag(puzzle, from);
+  continueDrag(puzzle, to, {to.Col - from.Col, to.Row - from.Row});
+  endDrag(puzzle);
+}
+
+TEST(Searching, TheLineTakesTheNearestBearingAndStopsAtTheEdge) {
+  struct Case {
+    GridPos under;
+    Point offset;
+    GridPos end;
+    int cells;
+  };
+  const Case cases[] = {
+      {{7, 7}, {100, 41}, {7, 5}, 6}, {{7, 7}, {100, 42}, {6, 9}, 5}, {{3, 1}, {20, -80}, {2, 1}, 5},
+      {{0, 5}, {-900, 0}, {0, 5}, 3}, {{5, 3}, {60, -40}, {5, 2}, 4}, {{0, 0}, {-50, -100}, {0, 3}, 3},
+      {{2, 5}, {0, 0}, {2, 5}, 1},
+  };
+  XWords puzzle = smallSearch();
+  startDrag(puzzle, {2, 5});
+  for (const auto& [under, offset, end, cells] : cases) {
+    SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+    continueDrag(puzzle, under, offset);
+    EXPECT_EQ(puzzle.search.drag, (DragLine{{2, 5}, end}));
+    EXPECT_EQ(std::ssize(marked(puzzle, kDragMark)), cells);
+  }
+  endDrag(puzzle);
+  EXPECT_TRUE(marked(puzzle, kDragMark).empty());
+}
+
+TEST(Searching, ADragFindsTheFirstWordNotYetFoundThatItsLineCovers) {
+  const std::tuple<GridPos, GridPos, const char*> drags[] = {
+      {{0, 0}, {2, 0}, "...."}, {{0, 0}, {4, 0}, "...."}, {{3, 0}, {0, 0}, "x..."},
+      {{3, 0}, {0, 0}, "xx.."}, {{5, 5}, {8, 7}, "xxx."}, {{9, 9}, {9, 7}, "xxxx"},
+  };
+  XWords puzzle = smallSearch();
+  for (const auto& [from, to, expected] : drags) {
+    drag(puzzle, from, to);
+    EXPECT_EQ(found(puzzle), expected);
+  }
+}
+
+TEST(Searching, TwoClicksInARowFindTheWordBetweenThem) {
+  XWords puzzle = smallSearch();
+  const auto click = [&](GridPos at) { drag(puzzle, at, at); };
+  click({5, 5});
+  click({9, 9});
+  click({8, 8});
+  EXPECT_EQ(found(puzzle), "....");
+  EXPECT_TRUE(marked(puzzle, kDragMark).empty());
+  click({5, 5});
+  EXPECT_EQ(found(puzzle), "..x.");
+}
+
+TEST(Searching, AHintIsAnyBlockInsideTheGridThatHoldsTheFirstLetter) {
+  XWords puzzle = smallSearch();
+  Random random;
+  for (const auto& [line, blockCount] : {std::pair{0, 1}, {1, 3}, {2, 9}, {3, 1}}) {
+    std::set<std::pair<int, int>> corners;
+    for (int click = 0; click < 100; ++click) {
+      clickWordList(puzzle, SearchColumn::Hint, line, random);
+      const auto block = marked(puzzle, kHintMark);
+      ASSERT_EQ(block.size(), 9U);
+      ASSERT_EQ(block.back() - block.front(), (GridPos{2, 2}));
+      ASSERT_EQ(puzzle.cells[puzzle.hiddenWords[line].first].LetterTyped, kHintMark);
+      corners.emplace(block.front().Col, block.front().Row);
+    }
+    EXPECT_EQ(std::ssize(corners), blockCount) << line;
+  }
+}
+
+}  // namespace
+}  // namespace parlemo
