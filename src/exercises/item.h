@@ -49,9 +49,8 @@ struct Item {
   // Kept by the test pages.
   ItemScore Score = ItemScore::Unscored;
   ItemScore Score2 = ItemScore::Unscored;  // for `Infin`, where the two parts are scored apart
-  int TotalScore = 0;
-  bool AnsShow = false;    // the program, not the user, has filled in the answer
-  bool verbShown = false;  // the twenty-row test has revealed the infinitive
+  bool AnsShow = false;                    // the program, not the user, has filled in the answer
+  bool verbShown = false;                  // the twenty-row test has revealed the infinitive
 
   bool englishShown = false;  // a word game has revealed `EngTrans`
 };

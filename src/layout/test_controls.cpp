@@ -6,10 +6,14 @@ namespace parlemo {
 
 namespace {
 
+// Twice the longest answer, and short enough for a help tag, whatever is pasted.
+constexpr int kLongestAnswer = 80;
+
 void createAnswerField(Container parent, EditField& field, Rect frame) {
   field.Create(parent, frame);
   field.RemoveBorder();
   field.CenterText();
+  field.LimitText(kLongestAnswer);
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ public:
   ControlArray<PushButton, 6> vt2bn;
   ControlArray<EditField, kFieldCount> vtEdit;
 
-  int SelectedVTRow = 0;  // the answer row that gets the focus back
+  int SelectedVTRow = 0;     // the answer row that gets the focus back
+  std::string Vt1ThisTyped;  // the unfinished answer, while earlier items are reviewed
 
   void UpdateTest1Screen();
   void vt1Canvas_Paint(Graphics& g);
@@ -159,11 +160,18 @@ public:
   void vt1CanvasAns_Paint(Graphics& g);
   void vt1bn_Action(PushButton& button);
   void vt1bnAdd_Action(PushButton& button);
+  Item& currentItem() { return testData.exercise.items[testData.exercise.ShowTestNo]; }
+  void checkAndContinue();
+  void showItem(int number);
+  void refreshScores();
 
   void UpdateTest2Screen();
   void vt2Canvas_Paint(Graphics& g);
   bool vt2Canvas_MouseDown(Point click);
   void vt2bn_Action(PushButton& button);
+  void checkRowAndMoveOn(int row);
+  void focusRow(int row);
+  void PrintVT();
 
   void vtEdit_TextChange(EditField& field);
   bool vtEdit_KeyDown(EditField& field, Key key);

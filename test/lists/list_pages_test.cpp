@@ -148,7 +148,7 @@ TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {
   ListsDriver app(withLists({"Alpha"}));
   app.push(ListButton::Add);
   app.rename("1");
-  EXPECT_TRUE(app->cl1bnSave.Enabled()) << "by any key, also one that is refused";
+  EXPECT_FALSE(app->cl1bnSave.Enabled()) << "a refused key changes nothing";
   for (const auto& [name, message] : cases) {
     app.messages.clear();
     app.rename(name);

@@ -1,0 +1,93 @@
+#include "verbtests/scoring.h"
+
+#include "text/text.h"
+
+namespace parlemo {
+namespace {
+
+bool equalsTrimmed(std::string_view a, std::string_view b) {
+  return text::equalIgnoringCase(text::trim(a), text::trim(b));
+}
+
+// With a blank on both sides of every word: " décide d' aller ".
+std::string spacedWords(std::string_view phrase) {
+  return " " + text::trim(text::replaceAll(text::lowercase(phrase), "'", "' ")) + " ";
+}
+
+int pointsFor(ItemScore score) { return score == ItemScore::Right ? 1 : 0; }
+
+}  // namespace
+
+bool isRight(const Item& item, std::string_view typed) { return equalsTrimmed(typed, item.wholeAnswer()); }
+
+bool containsWords(std::string_view typed, std::string_view words) {
+  return text::contains(spacedWords(typed), spacedWords(words));
+}
+
+void scoreOnce(ItemScore& score, bool right) {
+  if (!isScored(score)) score = right ? ItemScore::Right : ItemScore::Wrong;
+}
+
+std::string toText(Tally tally) {
+  return std::to_string(tally.points) + " out of " + std::to_string(tally.outOf);
+}
+
+void scoreParts(Item& item, std::string_view typed) {
+  if (!item.LinkVerb) return scoreOnce(item.Score, isRight(item, typed));
+  scoreOnce(item.Score, containsWords(typed, item.Answer));
+  scoreOnce(item.Score2, containsWords(typed, item.Infin));
+}
+
+void showAnswer(Item& item) {
+  item.AnsShow = true;
+  scoreParts(item, "");
+}
+
+Tally TotalScore(std::span<const Item> items) {
+  Tally total;
+  for (const Item& item : items) {
+    total.points += pointsFor(item.Score) + pointsFor(item.Score2);
+    if (isScored(item)) total.outOf += item.LinkVerb ? 2 : 1;
+  }
+  return total;
+}
+
+PartMarks partMarks(const Item& item, std::string_view typed) {
+  const bool hasFirstVerb = containsWords(typed, item.Answer);
+  const bool hasInfinitive = containsWords(typed, item.Infin);
+  if (!isScored(item)) return {};
+  if (!isScored(item.Score2)) return {.firstVerb = hasFirstVerb};
+  if (!isScored(item.Score)) return {.infinitive = hasInfinitive};
+
+  if (isRight(item, typed)) return {true, true};
+  if (equalsTrimmed(typed, item.Answer)) return {.firstVerb = true};
+  if (equalsTrimmed(typed, item.Infin)) return {.infinitive = true};
+  return {hasFirstVerb, hasInfinitive && !hasFirstVerb};
+}
+
+bool showVerbInstead(Item& item, std::string_view typed) {
+  if (item.LinkVerb || item.verbShown || isScored(item.Score)) return false;
+  const std::string firstLetter = text::left(text::trim(typed), 1);
+  item.verbShown = !firstLetter.empty() && !text::equalIgnoringCase(firstLetter, text::left(item.Answer, 1));
+  return item.verbShown;
+}
+
+void checkRow(Item& item, std::string_view typed) {
+  if (!text::trim(typed).empty()) scoreOnce(item.Score, isRight(item, typed));
+  showVerbIfTicked(item, typed);
+}
+
+void showVerbIfTicked(Item& item, std::string_view typed) {
+  if (isScored(item.Score) && isRight(item, typed)) item.verbShown = true;
+}
+
+Tally rowTotals(std::span<const Item> items) {
+  Tally total;
+  for (const Item& item : items) {
+    total.points += pointsFor(item.Score);
+    if (isScored(item.Score)) ++total.outOf;
+  }
+  return total;
+}
+
+}  // namespace parlemo
