@@ -11,8 +11,6 @@ namespace {
 
 using enum OneVerbButton;
 
-constexpr Color kPageColor{0xE6E6E6};
-
 // The forms among which the asked one is left out.
 struct Paradigm {
   void add(std::string_view label, const std::string& form, bool asked) {
@@ -181,7 +179,7 @@ void drawSideColumn(wndMain& window, Graphics& g, const SideColumn& column) {
 
 void wndMain::vt1Canvas_Paint(Graphics& g) {
   const Rect area = coverPage(vt1Canvas);
-  g.ForeColor = kPageColor;
+  g.ForeColor = kBehindBoxesColor;
   g.FillRect(area);
   g.TextSize = preferences.MainFont;
 

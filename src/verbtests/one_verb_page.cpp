@@ -45,7 +45,8 @@ void wndMain::UpdateTest1Screen() {
   field.SetReadOnly(!answering);
 
   for (PushButton& button : vt1bn) button.SetTextSize(preferences.MainFont);
-  for (const auto button : {AddStem, AddParticiple, ShowAnswer, CheckAnswer, Clear}) vt1bn[button].SetEnabled(answering);
+  for (const auto button : {AddStem, AddParticiple, ShowAnswer, CheckAnswer, Clear})
+    vt1bn[button].SetEnabled(answering);
   vt1bn[Review].SetEnabled(testData.exercise.ShowTestNo > 0);
   vt1bn[Continue].SetCaption(answering ? "Check and continue" : "Show next verb");
   vt1bn[AddStem].SetVisible(!item.StemStr.empty());

@@ -1,0 +1,58 @@
+#include "verbtests/scoring.h"
+
+#include <gtest/gtest.h>
+
+namespace parlemo {
+namespace {
+
+Item phrase(std::string firstVerb, std::string infinitive) {
+  return {.LinkVerb = FirstVerb::Aimer, .Answer = std::move(firstVerb), .Infin = std::move(infinitive)};
+}
+
+// "1" and "0" for scores, "+" and "x" for ticks and crosses, "-" for neither.
+std::string scoresAndMarks(Item item, std::string_view typed) {
+  const auto digit = [](ItemScore score) { return "-01"[indexOf(score) + 1]; };
+  const auto sign = [](std::optional<bool> mark) { return !mark ? '-' : *mark ? '+' : 'x'; };
+  scoreParts(item, typed);
+  const PartMarks marks = partMarks(item, typed);
+  return {digit(item.Score), digit(item.Score2), sign(marks.firstVerb), sign(marks.infinitive)};
+}
+
+TEST(Scoring, CaseDoesNotCountButAccentsDo) {
+  const Item item{.Answer = "ai été"};
+  for (const auto* typed : {"ai été", " AI ÉTÉ "}) EXPECT_TRUE(isRight(item, typed)) << typed;
+  for (const auto* typed : {"ai ete", "ai ètè", "aiété", "été", ""})
+    EXPECT_FALSE(isRight(item, typed)) << typed;
+}
+
+TEST(Scoring, EachPartOfAPhraseCountsOnlyAsWholeWords) {
+  const std::tuple<Item, std::string_view, std::string_view> cases[] = {
+      {phrase("aime ", "manger"), "Aime MANGER ", "11++"},
+      {phrase("aime ", "manger"), "aime parler", "10+x"},
+      {phrase("aime ", "manger"), "aimes manger", "01x+"},
+      {phrase("aime ", "manger"), "aime", "10+-"},
+      {phrase("aime ", "manger"), "manger", "01-+"},
+      {phrase("aime ", "manger"), "aime aime manger", "11+x"},
+      {phrase("aime ", "manger"), "aimemanger", "00xx"},
+      {phrase("aime ", "manger"), "", "00xx"},
+      {phrase("veux ", "venir"), "veux revenir", "10+x"},
+      {phrase("aime ", "aimer"), "aimons aimer", "01x+"},
+      {phrase("décide d'", "aller"), "décide d'aller", "11++"},
+      {phrase("décide d'", "aller"), "décide de aller", "01x+"},
+      {phrase("décide d'", "aller"), "décide d'entrer", "10+x"},
+      {phrase("décide de ", "m'asseoir"), "décide de s'asseoir", "10+x"},
+  };
+  for (const auto& [item, typed, expected] : cases) EXPECT_EQ(scoresAndMarks(item, typed), expected) << typed;
+}
+
+TEST(Scoring, APartThatIsNotScoredYetGetsNoMark) {
+  Item item = phrase("aime ", "manger");
+  EXPECT_EQ(partMarks(item, "aime manger"), PartMarks{});
+  item.Score2 = ItemScore::Wrong;
+  EXPECT_EQ(partMarks(item, "aime manger"), (PartMarks{.infinitive = true}));
+  std::swap(item.Score, item.Score2);
+  EXPECT_EQ(partMarks(item, "aimes manger"), (PartMarks{.firstVerb = false}));
+}
+
+}  // namespace
+}  // namespace parlemo
