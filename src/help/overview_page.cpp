@@ -38,6 +38,7 @@ void wndMain::ovCanvas_Paint(Graphics& g) {
   const Rect page = coverPage(ovCanvas);
   g.TextSize = preferences.MainFont;
   g.ForeColor = kBlack;
+  // The banner covers the page's first row of pixels.
   g.DrawLine({0, 1}, {page.width, 1});
 
   Rect content = page.inset(0, kMargin);

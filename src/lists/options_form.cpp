@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kWidestBox = 550;
 constexpr int kLeastMargins = 40;
+constexpr int kHeightInGaps = 38;
 // From the middle of its box, whatever the text size, so that the arrows stay under the pointer.
 constexpr int kSpinnerEnd = 66;
 
@@ -25,7 +26,7 @@ struct FormBoxes {
 FormBoxes formBoxes(Rect area) {
   const int width = std::min((area.width - kLeastMargins) / 2, kWidestBox);
   const auto [left, right] = spreadColumns(area, width, width);
-  const int gap = area.height / 38;
+  const int gap = area.height / kHeightInGaps;
   // The right-hand boxes share their column as 4 : 3 : 2.
   Bands column({right, area.top, width, area.height}, 2 * gap, 9);
   FormBoxes boxes{{left, area.top, width, area.height}, column.take(0, 4)};

@@ -42,6 +42,11 @@ int Graphics::TextHeight() const { return static_cast<int>(std::ceil(TextSize * 
 
 int Graphics::TextAscent() const { return static_cast<int>(std::lround(TextSize * kAscent)); }
 
+int Graphics::CaptionBaseline(Rect row) const {
+  const double lineTop = row.top + (row.height - TextSize * kLineHeight) / 2;
+  return static_cast<int>(std::lround(lineTop + TextSize * kAscent));
+}
+
 void Graphics::FillRect(Rect rect) {
   if (painter_ && rect.width > 0 && rect.height > 0) painter_->fillRect(toQt(rect), toQt(ForeColor));
 }

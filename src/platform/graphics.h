@@ -37,6 +37,8 @@ public:
   double StringWidth(std::string_view text) const;
   int TextHeight() const;
   int TextAscent() const;
+  // Where the caption of a control that is as high as `row` stands, for a text that is to line up with it.
+  int CaptionBaseline(Rect row) const;
 
   // The surface being drawn on.
   Rect Bounds() const { return {0, 0, size_.width, size_.height}; }

@@ -25,6 +25,7 @@ constexpr std::array kSearchNotes = {"(Forward directions only)", "(Words in all
 
 std::vector<int> rowCounts(const auto& blocks) {
   std::vector<int> counts;
+  counts.reserve(blocks.size());
   for (const auto& block : blocks) counts.push_back(static_cast<int>(block.size()));
   return counts;
 }
@@ -50,11 +51,12 @@ public:
     for (size_t block = 0; block < offered.size(); ++block) {
       for (auto row = blocks[block].rows.begin(); const Tense tense : offered[block]) {
         window.placeInRow(window.vt0cbTense[tense], *row, boxes);
-        write(kExamples[tense], rowFrom(*row++, examples), Align::Left);
+        annotate(kExamples[tense], *row++, examples);
       }
     }
     if (!hint) return;
-    for (auto row = blocks.back().rows.begin(); const auto* line : kMoreTensesHint) write(line, *row++);
+    g.ForeColor = kBlack;
+    for (auto row = blocks.back().rows.begin(); const auto* line : kMoreTensesHint) drawText(g, line, *row++);
   }
 
   void firstVerbs(Rect body) {
@@ -106,7 +108,7 @@ public:
         spreadColumns(body, window.vt0rbTest.front().Width(), whole(g.StringWidth(kGameNotes.back())));
     for (RadioButton& radio : window.vt0rbTest) {
       window.placeInRow(radio, rows[radio.Index], radios);
-      write(kGameNotes[radio.Index], rowFrom(rows[radio.Index], notes), Align::Left);
+      annotate(kGameNotes[radio.Index], rows[radio.Index], notes);
     }
   }
 
@@ -126,7 +128,7 @@ public:
     for (size_t search = 0; search < pairs.size(); ++search) {
       const Grid lines{pairs[search], 1, 2};
       window.placeInRow(radios[indexOf(PuzzleType::SearchForward) + search], lines.cell(0, 0), left);
-      write(kSearchNotes[search], rowFrom(lines.cell(0, 1), left + CheckBox::kMarkWidth), Align::Left);
+      annotate(kSearchNotes[search], lines.cell(0, 1), left + CheckBox::kMarkWidth);
     }
   }
 
@@ -156,9 +158,9 @@ private:
     window.placeSpinner(spin, frame, frame.right() - margin - window.SpinCanvas[spin].Width());
   }
 
-  void write(std::string_view text, Rect row, Align align = Align::Center) {
+  void annotate(std::string_view text, Rect row, int left) {
     g.ForeColor = kBlack;
-    drawText(g, text, row, align);
+    g.DrawString(text, {left, g.CaptionBaseline(row)});
   }
 
   wndMain& window;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kArrowsInset = 3;
 constexpr int kValuePadding = 6;
+constexpr int kLabelGap = 4;
 constexpr int kBoxOval = 10;
 
 struct Dial {
@@ -42,7 +43,9 @@ int frameWidth(const Graphics& g, Spin spin, const UpDownArrows& arrows) {
   return whole(g.StringWidth(widest)) + 2 * kValuePadding + arrows.Width() + kArrowsInset;
 }
 
-int labelWidth(const Graphics& g, Spin spin) { return whole(g.StringWidth(kDials[indexOf(spin)].label)) + 4; }
+int labelWidth(const Graphics& g, Spin spin) {
+  return whole(g.StringWidth(kDials[indexOf(spin)].label)) + kLabelGap;
+}
 
 // Whoever changes a puzzle's size wants that puzzle. The two word searches share their spinner.
 PuzzleType puzzleAfterSpin(Spin spin, PuzzleType chosen) {
@@ -96,7 +99,7 @@ void wndMain::SpinCanvas_Paint(Canvas& face, Graphics& g) {
   g.ForeColor = kFrameColor;
   g.DrawRoundRect(frame, kBoxOval);
 
-  const int baseline = baselineIn(g, frame.top, frame.height);
+  const int baseline = g.CaptionBaseline(frame);
   g.ForeColor = kBlack;
   g.DrawString(dial.label, {0, baseline});
   g.DrawString(valueText(spin, preferences.*dial.setting), {frame.left + kValuePadding, baseline});
