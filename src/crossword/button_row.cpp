@@ -8,8 +8,8 @@ namespace parlemo {
 namespace {
 
 constexpr std::array<std::string_view, kAidCount> kAidLabels = {"Clear", "Fill", "Check"};
-constexpr std::string_view kFirstColumnHelp = "Click the first column to show the Dorove word";
-constexpr std::string_view kLastColumnHelp = "Click the last column for a clue to the word position";
+constexpr Instructions kListHelp = {"Click the first column to show the Dorove word",
+                                    "Click the last column for a clue to the word position"};
 constexpr int kAidButtonPadding = 6;
 constexpr int kAidBoxMargin = 3;
 
@@ -28,13 +28,6 @@ std::array<Rect, Count> spread(Rect row, const int (&widths)[Count]) {
   return places;
 }
 
-void drawPanel(Graphics& g, Rect box) {
-  g.ForeColor = kBandColor;
-  g.FillRect(box);
-  g.ForeColor = kBlack;
-  g.DrawRect(box);
-}
-
 }  // namespace
 
 int buttonRowHeight(int textSize) { return 2 * buttonHeight(textSize) + textSize / 2; }
@@ -44,7 +37,7 @@ ButtonRow::ButtonRow(Rect row, int textSize, bool wordSearch) : metrics_(textSiz
   const int optionsWidth = buttonSize(metrics_, "Change options").width;
   const int printWidth = buttonSize(metrics_, "Print answer").width;
   if (wordSearch) {
-    const int helpWidth = whole(metrics_.StringWidth(kLastColumnHelp) + metrics_.StringWidth("xxxxx"));
+    const int helpWidth = whole(metrics_.StringWidth(kListHelp.back()) + metrics_.StringWidth("xxxxx"));
     const auto [options, fill, print, help] =
         spread(row, {optionsWidth, buttonSize(metrics_, "Clear").width, printWidth, helpWidth});
     placePair(ChangeOptions, NewPuzzle, options);
@@ -70,7 +63,7 @@ void ButtonRow::placePair(PuzzleButton upper, PuzzleButton lower, Rect column) {
 // The buttons stand at the foot of the box, and neighbours share a border.
 void ButtonRow::addAid(Rect box) {
   const int height = metrics_.TextHeight() + kAidButtonPadding;
-  const Rect inside = box.inset(kAidBoxMargin, kAidBoxMargin);
+  const Rect inside = withClosingLines(box).inset(kAidBoxMargin, kAidBoxMargin);
   const Grid foot{{inside.left, inside.bottom() - height, inside.width - 1, height}, kScopeCount};
   for (int scope = 0; scope < kScopeCount; ++scope) {
     Rect& button = aidButtons[aidBoxes_.size() * kScopeCount + scope];
@@ -82,15 +75,10 @@ void ButtonRow::addAid(Rect box) {
 
 void ButtonRow::draw(Graphics& g) const {
   for (int aid = 0; const Rect box : aidBoxes_) {
-    drawPanel(g, box);
+    drawCell(g, box, "", kBandColor);
     drawText(g, kAidLabels[aid++], {box.left, box.top, box.width, aidButtons.front().top - box.top});
   }
-  if (instructions_) {
-    drawPanel(g, *instructions_);
-    const Grid lines{instructions_->inset(0, g.TextHeight() / 3), 1, 2};
-    drawText(g, kFirstColumnHelp, lines.cell(0, 0));
-    drawText(g, kLastColumnHelp, lines.cell(0, 1));
-  }
+  if (instructions_) drawInstructions(g, *instructions_, kListHelp);
 }
 
 }  // namespace parlemo

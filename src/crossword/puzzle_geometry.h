@@ -40,7 +40,5 @@ struct PuzzleGeometry {
 };
 
 inline Rect areaOf(const Grid& grid, GridPos at) { return grid.cell(at.Col, at.Row); }
-// The lines right of and below a cell or a table lie just outside it.
-inline Rect withClosingLines(Rect area) { return {area.left, area.top, area.width + 1, area.height + 1}; }
 
 }  // namespace parlemo

@@ -104,6 +104,13 @@ void drawCell(Graphics& g, Rect area, std::string_view text, Color fill) {
   DrawAll(g, {area}, {.cells = {{text.empty() ? " " : std::string(text)}}, .cellColor = fill});
 }
 
+void drawInstructions(Graphics& g, Rect box, const Instructions& lines) {
+  drawCell(g, box, "", kBandColor);
+  const Grid grid{box.inset(0, (box.height - 2 * g.TextHeight()) / 5), 1, 2};
+  drawText(g, lines[0], grid.cell(0, 0));
+  drawText(g, lines[1], grid.cell(0, 1));
+}
+
 void DrawBox(Graphics& g, Rect box, Color frame, std::optional<Color> fill, std::string_view title,
              int titleHeight) {
   if (fill) {

@@ -3,6 +3,7 @@
 // graphics' text size and style as they were.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,8 +61,13 @@ struct Table {
 // The outer lines lie on the area's left and top edges and just outside its right and bottom edges, so
 // tables that touch share a line.
 void DrawAll(Graphics& g, const Grid& grid, const Table& table);
+constexpr Rect withClosingLines(Rect area) { return {area.left, area.top, area.width + 1, area.height + 1}; }
 // A table of one cell: a band, a header or a framed value.
 void drawCell(Graphics& g, Rect area, std::string_view text, Color fill);
+
+// The box of two lines beside the buttons of a puzzle or a game.
+using Instructions = std::array<std::string_view, 2>;
+void drawInstructions(Graphics& g, Rect box, const Instructions& lines);
 
 // A rounded box, with a title band unless the title is empty. Leaves ForeColor at the frame's colour.
 void DrawBox(Graphics& g, Rect box, Color frame, std::optional<Color> fill = {}, std::string_view title = {},

@@ -13,8 +13,6 @@ constexpr int kLeastBandGap = 9;
 constexpr int kMostBandGap = 40;
 constexpr int kColumnGap = 12;
 
-using Instructions = std::array<std::string_view, 2>;
-
 // In the order of WordGame.
 constexpr Instructions kInstructions[] = {
     {"Unscramble the words by clicking the letters in the bottom row.",
@@ -45,13 +43,6 @@ void layOutFooter(GameFrame& frame, const GameMetrics& metrics, Rect band) {
   const Rect fill{options.right() + kColumnGap, band.top, metrics.checkWidth, metrics.buttonHeight};
   const Point below{0, band.height - metrics.buttonHeight};
   frame.buttons = {{options, options.movedBy(below), fill, fill.movedBy(below)}};
-}
-
-void drawInstructions(Graphics& g, Rect box, const Instructions& lines) {
-  drawCell(g, box, "", kBandColor);
-  const Grid grid{box.inset(0, (box.height - 2 * g.TextHeight()) / 5), 1, 2};
-  drawText(g, lines[0], grid.cell(0, 0));
-  drawText(g, lines[1], grid.cell(0, 1));
 }
 
 }  // namespace
