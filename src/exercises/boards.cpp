@@ -8,14 +8,10 @@
 namespace parlemo {
 namespace {
 
-constexpr std::array<std::u32string_view, CodeWordsBoard::kKeyRows> kKeyboard = {
-    U"abcdefg", U"hijklmn", U"opqrstu", U"vwxyz  ", U"àèùäëïü", U"âêîôûéç"};
-
 bool isBlank(char32_t character) { return character == kBlankCell; }
 
 bool hasNoKey(char32_t character) {
-  const auto holdsIt = [&](std::u32string_view keys) { return keys.find(character) != keys.npos; };
-  return isBlank(character) || std::ranges::none_of(kKeyboard, holdsIt);
+  return isBlank(character) || text::kKeys.find(character) == text::kKeys.npos;
 }
 
 std::u32string startingCells(std::u32string answer, bool (*isGiven)(char32_t)) {
@@ -106,9 +102,7 @@ CodeWordsBoard makeCodeWords(std::span<const Item> items, Random& random) {
     const std::u32string answer = text::decode(item.Answer);
     board.rows.push_back({answer, startingCells(answer, hasNoKey), encoded(answer, board.Scrambled)});
   }
-  for (const std::u32string_view keys : kKeyboard) {
-    for (const char32_t key : keys) board.Show3.push_back({key, isBlank(key)});
-  }
+  for (const char32_t key : text::kKeys) board.Show3.push_back({key, isBlank(key)});
   return board;
 }
 

@@ -13,6 +13,7 @@
 
 #include "exercises/item.h"
 #include "settings/random.h"
+#include "text/keyboard.h"
 
 namespace parlemo {
 
@@ -68,8 +69,6 @@ struct MatchWordsBoard {
 // `Show4`: the spot of code n is in row n - 1.
 struct CodeWordsBoard {
   static constexpr int kNoCode = 0;
-  static constexpr int kKeyRows = 6;
-  static constexpr int kKeyColumns = 7;
 
   struct Row {
     std::u32string Answer;
@@ -80,7 +79,7 @@ struct CodeWordsBoard {
   int nCodes() const { return static_cast<int>(Scrambled.size()); }
 
   std::vector<Row> rows;
-  std::vector<LetterTile> Show3;  // the keyboard, row by row; its two blank keys are used
+  std::vector<LetterTile> Show3;  // a tile for each of text::kKeys; the blank ones are used
   std::u32string Scrambled;       // the letter that code n stands for, at n - 1
   std::u32string Show4;           // the letter that the player has put on code n, or kEmptyCell, at n - 1
   bool CheckIt = false;

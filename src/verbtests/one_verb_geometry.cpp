@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "text/keyboard.h"
 #include "text/text.h"
 
 namespace parlemo {
 namespace {
-
-constexpr int kKeyColumns = 7;
-constexpr std::u32string_view kKeys =
-    U"abcdefg"
-    U"hijklmn"
-    U"opqrstu"
-    U"vwxyz  "
-    U"àèùäëïü"
-    U"âêîôûéç";
 
 constexpr int kOneMarkWidth = 60;
 constexpr int kTwoMarksWidth = 100;
@@ -152,7 +144,7 @@ SideColumn sideColumn(const PageMetrics& page) {
   column.score = stack.next(scoreHeight - page.headHeight);
   stack.skip(gap);
   column.keyboardTitle = stack.next(page.headHeight);
-  column.keyboard = {stack.next(keysHeight), kKeyColumns, static_cast<int>(kKeys.size()) / kKeyColumns};
+  column.keyboard = {stack.next(keysHeight), text::kKeyColumns, text::kKeyRows};
   stack.skip(gap);
   column.accentsTitle = stack.next(page.headHeight);
   column.accents = stack.next(accentsHeight - page.headHeight);
@@ -161,7 +153,7 @@ SideColumn sideColumn(const PageMetrics& page) {
   return column;
 }
 
-std::string keyboardLetter(Point key) { return text::encode(kKeys[key.y * kKeyColumns + key.x]); }
+std::string keyboardLetter(Point key) { return text::encode(text::kKeys[text::keyIndex(key.y, key.x)]); }
 
 Rect spreadOut(const Grid& grid, Size item, Point place) {
   const auto offset = [](int room, int length, int count, int index) {

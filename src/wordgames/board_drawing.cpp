@@ -1,5 +1,7 @@
 #include "wordgames/board_drawing.h"
 
+#include <utility>
+
 #include "text/text.h"
 
 namespace parlemo {
@@ -27,6 +29,8 @@ Look tileLook(const Tile<Face>& tile) {
   return {textOf(tile.face), kWhite, tile.used};
 }
 
+Look noLetterLook() { return {" ", kNoLetterColor}; }
+
 Look pickedIf(bool picked, Look look) {
   if (picked) look.fill = kPickedColor;
   return look;
@@ -50,6 +54,13 @@ void drawAnswerRow(Graphics& g, const Grid& grid, const auto& word, bool checked
 }
 
 Look codeLook(int code) { return code == CodeWordsBoard::kNoCode ? Look{} : Look{std::to_string(code)}; }
+
+// Smaller than the letters, so that two digits stay clear of the lines.
+void drawCodeRow(Graphics& g, const Grid& grid, std::span<const int> codes) {
+  const int size = std::exchange(g.TextSize, g.TextSize * 6 / 7);
+  drawGrid(g, grid, [&](int, int col) { return codeLook(codes[col]); });
+  g.TextSize = size;
+}
 
 // Here, unlike in the other games, right and wrong show through the pick.
 Look codeLetterLook(const CodeWordsBoard& board, int place) {
@@ -94,24 +105,23 @@ void drawBoard(Graphics& g, const CodeGeometry& geometry, const CodeWordsBoard& 
   for (size_t index = 0; index < board.rows.size(); ++index) {
     const auto& word = board.rows[index];
     drawAnswerRow(g, geometry.rows[index].cells, word, board.CheckIt);
-    drawGrid(g, geometry.rows[index].codes, [&](int, int col) { return codeLook(word.Show2[col]); });
+    drawCodeRow(g, geometry.rows[index].codes, word.Show2);
   }
   drawGrid(g, geometry.keyboard, [&](int row, int col) {
-    const LetterTile& key = board.Show3[row * CodeWordsBoard::kKeyColumns + col];
+    const LetterTile& key = board.Show3[text::keyIndex(row, col)];
     return pickedIf(board.picked == Spot::tile(row, col), tileLook(key));
   });
   drawLegend(g, geometry.legend, board);
 }
 
 void drawBoard(Graphics& g, const SelectGeometry& geometry, const SelectLettersBoard& board) {
-  const Look noLetter{" ", kNoLetterColor};
   drawGrid(g, geometry.cells, [&](int row, int col) {
     const auto& [answer, cells] = board.rows[row];
-    if (answer[col] == kBlankCell) return noLetter;
+    if (answer[col] == kBlankCell) return noLetterLook();
     return pickedIf(board.picked == Spot::cell(row, col), cellLook(cells[col], answer[col], board.CheckIt));
   });
   drawGrid(g, geometry.tiles, [&](int row, int col) {
-    if (row >= std::ssize(board.Show2[col])) return noLetter;
+    if (row >= std::ssize(board.Show2[col])) return noLetterLook();
     return pickedIf(board.picked == Spot::tile(row, col), tileLook(board.Show2[col][row]));
   });
 }

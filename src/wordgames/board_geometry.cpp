@@ -5,6 +5,7 @@
 namespace parlemo {
 namespace {
 
+constexpr int kButtonClearance = 2;
 constexpr int kPadding = 5;
 constexpr int kGridGap = 10;
 constexpr int kListGap = 20;
@@ -31,7 +32,7 @@ int englishLineWidth(const GameMetrics& metrics) {
 EnglishLine englishLine(Rect line, const GameMetrics& metrics) {
   const int textWidth = line.width - metrics.detailsWidth;
   return {.showEnglish = {line.left, line.top, metrics.showEnglishWidth, line.height},
-          .text = {line.left, line.top, textWidth - kPadding / 2, line.height - 1},
+          .text = {line.left, line.top, textWidth - kButtonClearance, line.height - 1},
           .details = {line.left + textWidth + 1, line.top, metrics.detailsWidth, line.height}};
 }
 
@@ -55,7 +56,7 @@ std::optional<Spot> spotIn(const Grid& cells, const Grid& tiles, Point point) {
   return std::nullopt;
 }
 
-// "Show English" above a strip of three buttons that share their borders.
+// "Show English" above a row of three buttons.
 void addScrambledButtons(ScrambledGeometry& geometry, const GameMetrics& metrics) {
   ScrambledGeometry::Row& row = geometry.rows.back();
   const Rect side = row.sideBox.inset(kPadding, 0);
@@ -67,23 +68,21 @@ void addScrambledButtons(ScrambledGeometry& geometry, const GameMetrics& metrics
   geometry.english.back().showEnglish = line.centered({metrics.showEnglishWidth, height});
 
   row.fill = line.centered({metrics.checkWidth, height}).movedBy({0, height + gap});
-  row.clue = row.fill.movedBy({1 - metrics.checkWidth, 0});
-  row.check = row.fill.movedBy({metrics.checkWidth - 1, 0});
+  row.clue = row.fill.movedBy({-metrics.checkWidth - kPadding, 0});
+  row.check = row.fill.movedBy({metrics.checkWidth + kPadding, 0});
 }
 
 // The keyboard above the legend, which is narrower by a key on each side.
 void layOutCodeGrids(CodeGeometry& geometry, Rect side, const GameMetrics& metrics) {
-  const int keyHeight = side.height * 3 / 8 / CodeWordsBoard::kKeyRows;
-  geometry.keyboard = {{side.left, side.top, side.width, keyHeight * CodeWordsBoard::kKeyRows},
-                       CodeWordsBoard::kKeyColumns,
-                       CodeWordsBoard::kKeyRows};
+  const int keyHeight = side.height * 3 / 8 / text::kKeyRows;
+  geometry.keyboard = {
+      {side.left, side.top, side.width, keyHeight * text::kKeyRows}, text::kKeyColumns, text::kKeyRows};
 
   const int rows = (geometry.nCodes + 1) / 2;
   const int top = geometry.keyboard.area.bottom() + metrics.textSize;
   const int rowHeight = std::min((side.bottom() - top) / rows, keyHeight);
   const Rect band{side.left, top, side.width, rows * rowHeight};
-  geometry.legend = {band.inset(side.width / CodeWordsBoard::kKeyColumns, 0), CodeGeometry::kLegendColumns,
-                     rows};
+  geometry.legend = {band.inset(side.width / text::kKeyColumns, 0), CodeGeometry::kLegendColumns, rows};
 }
 
 }  // namespace
@@ -150,7 +149,7 @@ CodeGeometry geometryOf(const CodeWordsBoard& board, const GameMetrics& metrics)
   const Rect room = geometry.frame.board;
 
   const int columns = longestAnswer(board.rows);
-  const int sideWidth = CodeWordsBoard::kKeyColumns * (metrics.textSize * 9 / 4);
+  const int sideWidth = text::kKeyColumns * (metrics.textSize * 9 / 4);
   const int wordRoom = room.width - sideWidth - kListGap;
   const int cellWidth = cellWidthIn(wordRoom, columns, metrics);
   const int wordWidth = std::max(columns * cellWidth, std::min(englishLineWidth(metrics), wordRoom));
@@ -160,13 +159,13 @@ CodeGeometry geometryOf(const CodeWordsBoard& board, const GameMetrics& metrics)
   // No gap follows the last word.
   const int wordGap = room.height / count / 10;
   const int pitch = (room.height + wordGap) / count;
-  const int gridsHeight = pitch - wordGap - metrics.buttonHeight - kPadding / 2;
+  const int gridsHeight = pitch - wordGap - metrics.buttonHeight - kButtonClearance;
   const Size cell{cellWidth, gridsHeight * 3 / 5};
   for (int index = 0; index < count; ++index) {
     const std::u32string& answer = board.rows[index].Answer;
     const Grid cells = letterRow({both.left, both.top + index * pitch}, cell, answer);
     const Grid codes = letterRow(bottomLeft(cells), {cellWidth, gridsHeight - cell.height}, answer);
-    const Rect line{both.left, codes.area.bottom() + kPadding / 2, wordWidth, metrics.buttonHeight};
+    const Rect line{both.left, codes.area.bottom() + kButtonClearance, wordWidth, metrics.buttonHeight};
     geometry.rows.push_back({cells, codes});
     geometry.english.push_back(englishLine(line, metrics));
   }

@@ -6,7 +6,7 @@ namespace parlemo {
 namespace {
 
 LetterTile& keyAt(CodeWordsBoard& board, Spot spot) {
-  return board.Show3[spot.row * CodeWordsBoard::kKeyColumns + spot.col];
+  return board.Show3[text::keyIndex(spot.row, spot.col)];
 }
 
 bool holdsLetter(CodeWordsBoard& board, Spot spot) {

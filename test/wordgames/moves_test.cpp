@@ -31,7 +31,7 @@ std::string joined(const auto& things) {
 }
 
 std::string flags(bool checked, std::optional<Spot> picked = {}) {
-  const std::string check = checked ? " checked" : "";
+  std::string check = checked ? " checked" : "";
   if (!picked) return check;
   return check + (picked->isCell() ? " c" : " t") + std::to_string(picked->row) + std::to_string(picked->col);
 }
@@ -215,7 +215,7 @@ void playAtRandom(MatchWordsBoard& board, Random& random) {
 }
 
 void playAtRandom(CodeWordsBoard& board, Random& random) {
-  const Spot spot = randomSpot(random, CodeWordsBoard::kKeyRows, CodeWordsBoard::kKeyColumns);
+  const Spot spot = randomSpot(random, text::kKeyRows, text::kKeyColumns);
   play(board, spot.isCell() ? Spot::cell(random.below(board.nCodes())) : spot);
 }
 

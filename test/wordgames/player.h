@@ -59,7 +59,7 @@ inline void win(const CodeWordsBoard& board, const Click& click) {
     if (board.Show4[row] != kEmptyCell) carry(click, Spot::cell(row), Spot::tile(0));
   }
   for (int row = 0; row < board.nCodes() && !isSolved(board); ++row) {
-    const auto key = std::div(freeTile(board.Show3, board.Scrambled[row]), CodeWordsBoard::kKeyColumns);
+    const auto key = std::div(freeTile(board.Show3, board.Scrambled[row]), text::kKeyColumns);
     carry(click, Spot::tile(key.quot, key.rem), Spot::cell(row));
   }
 }
