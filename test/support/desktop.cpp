@@ -19,8 +19,8 @@ constexpr size_t kBytesPerPixel = 4;
 
 }  // namespace
 
-Process::Process(const Command& command, const std::filesystem::path& output) {
-  Command words = {"env"};
+Process::Process(const CommandLine& command, const std::filesystem::path& output) {
+  CommandLine words = {"env"};
   words.insert(words.end(), command.begin(), command.end());
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
@@ -70,8 +70,8 @@ bool eventually(const std::function<bool()>& condition) {
 Desktop::Desktop() {
   const auto displayFile = files_.path() / "display";
   const std::string screen = std::to_string(kScreen.width) + "x" + std::to_string(kScreen.height) + "x24";
-  server_.emplace(Command{"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-fbdir", files_.path(),
-                          "-nocursor", "-noreset"},
+  server_.emplace(CommandLine{"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-fbdir", files_.path(),
+                              "-nocursor", "-noreset"},
                   displayFile);
   if (!eventually([&] { return readFile(displayFile).ends_with('\n'); }))
     throw std::runtime_error("Xvfb did not start");
@@ -105,21 +105,21 @@ Color Desktop::pixel(Point point) const {
   return {static_cast<std::uint32_t>(bgr[2] << 16 | bgr[1] << 8 | bgr[0])};
 }
 
-Command Desktop::inSession(const Command& command) const {
-  Command words = {"-u",
-                   "XDG_CONFIG_HOME",
-                   "-u",
-                   "SESSION_MANAGER",
-                   "DISPLAY=" + display_,
-                   "QT_QPA_PLATFORM=xcb",
-                   "LC_ALL=C.UTF-8",
-                   "HOME=" + home().string(),
-                   "XDG_RUNTIME_DIR=" + files_.path().string()};
+CommandLine Desktop::inSession(const CommandLine& command) const {
+  CommandLine words = {"-u",
+                       "XDG_CONFIG_HOME",
+                       "-u",
+                       "SESSION_MANAGER",
+                       "DISPLAY=" + display_,
+                       "QT_QPA_PLATFORM=xcb",
+                       "LC_ALL=C.UTF-8",
+                       "HOME=" + home().string(),
+                       "XDG_RUNTIME_DIR=" + files_.path().string()};
   words.insert(words.end(), command.begin(), command.end());
   return words;
 }
 
-std::string Desktop::run(const Command& tool) const {
+std::string Desktop::run(const CommandLine& tool) const {
   const auto output = files_.path() / "output";
   Process(inSession(tool), output).wait();
   return readFile(output);

@@ -14,13 +14,13 @@
 
 namespace parlemo {
 
-using Command = std::vector<std::string>;
+using CommandLine = std::vector<std::string>;
 
 // A child process, which ends with this object at the latest.
 class Process {
 public:
   // The command may begin with NAME=VALUE settings. Its output goes to the file, if one is given.
-  explicit Process(const Command& command, const std::filesystem::path& output = {});
+  explicit Process(const CommandLine& command, const std::filesystem::path& output = {});
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
   ~Process();
@@ -45,9 +45,9 @@ public:
   ~Desktop();
 
   // The command with the settings that put it on this desktop, in a home folder that starts out empty.
-  Command inSession(const Command& command) const;
+  CommandLine inSession(const CommandLine& command) const;
   // Runs a tool to its end and returns what it printed.
-  std::string run(const Command& tool) const;
+  std::string run(const CommandLine& tool) const;
   const std::filesystem::path& home() const { return home_.path(); }
 
   Color pixel(Point point) const;

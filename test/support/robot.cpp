@@ -160,6 +160,15 @@ Color Robot::pixel(Window& window, Point point) {
   return {window.widget().grab({point.x, point.y, 1, 1}).toImage().pixel(0, 0) & kWhite.rgb};
 }
 
+std::vector<Color> Robot::pixels(Window& window) {
+  const QImage image = window.widget().grab().toImage();
+  std::vector<Color> colors;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) colors.push_back({image.pixel(x, y) & kWhite.rgb});
+  }
+  return colors;
+}
+
 void Robot::screenshot(Window& window, const std::filesystem::path& png) {
   window.widget().grab().save(png.c_str());
 }

@@ -45,6 +45,8 @@ public:
   void settle();
 
   Color pixel(Window& window, Point point);
+  // Row by row.
+  std::vector<Color> pixels(Window& window);
   void screenshot(Window& window, const std::filesystem::path& png);
 
   // Every message box is noted, then answered with the next of `answers` (true for "O.K.") or with "O.K.".

@@ -1,0 +1,130 @@
+// The built program itself, on a real X server under a window manager, worked with xdotool. A twin off screen
+// is given the same input: it tells where the controls are, and what the real window should look like.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "support/desktop.h"
+#include "support/driver.h"
+
+namespace parlemo {
+namespace {
+
+class Program : public testing::Test {
+protected:
+  void start() {
+    process.emplace(desktop.inSession({PARLEMO_PROGRAM}));
+    ASSERT_TRUE(looksLikeTwin()) << "the first screen";
+  }
+
+  void click(const Control& control) {
+    const Point point = control.Frame().movedBy(twin->Frame().topLeft()).center();
+    // Then out of the way, so that no control is lit by the pointer.
+    xdotool(
+        {"mousemove", std::to_string(point.x), std::to_string(point.y), "click", "1", "mousemove", "0", "0"});
+    twin.click(control);
+  }
+
+  void type(const std::string& text) {
+    xdotool({"type", text});
+    twin.type(text);
+  }
+
+  void xdotool(CommandLine arguments) const {
+    arguments.insert(arguments.begin(), "xdotool");
+    desktop.run(arguments);
+  }
+
+  // Waits until it does. Letters may be smoothed differently and a caret blinks, so small areas are compared
+  // by their brightness, and a few may differ.
+  testing::AssertionResult looksLikeTwin() {
+    constexpr int kBlock = 4;
+    const std::vector<Color> expected = twin.pixels(twin.window());
+    const auto differs = [&](Point corner) {
+      int difference = 0;
+      for (int i = 0; i < kBlock * kBlock; ++i) {
+        const Point p{corner.x + i % kBlock, corner.y + i / kBlock};
+        difference += brightness(desktop.pixel({twin->Left() + p.x, twin->Top() + p.y})) -
+                      brightness(expected[p.y * twin->Width() + p.x]);
+      }
+      return std::abs(difference) > 40 * kBlock * kBlock;
+    };
+    int differing = 0;
+    const bool alike = eventually([&] {
+      differing = 0;
+      for (int y = 0; y + kBlock <= twin->Height(); y += kBlock) {
+        for (int x = 0; x + kBlock <= twin->Width(); x += kBlock) differing += differs({x, y});
+      }
+      return differing <= 8;
+    });
+    return testing::AssertionResult(alike) << differing << " areas differ";
+  }
+
+  static int brightness(Color color) {
+    return static_cast<int>((color.rgb >> 16) + (color.rgb >> 8 & 0xFF) + (color.rgb & 0xFF)) / 3;
+  }
+
+  void passSetUp() {
+    click(twin->ovbnContinue);
+    ASSERT_TRUE(looksLikeTwin()) << "the set-up page";
+    click(twin->ovcb[TenseGroup::Simple]);
+    click(twin->ovbnContinue);
+    ASSERT_EQ(twin->ThisScreen, Screen::VerbTestSelection);
+    ASSERT_TRUE(looksLikeTwin()) << "the selection page";
+  }
+
+  Preferences savedSettings() const {
+    return SettingsFile({desktop.home(), desktop.home() / ".config"}).ReadPreferences({});
+  }
+
+  Desktop desktop;
+  Driver twin{{.firstRun = true, .screen = Desktop::kScreen}};
+  std::optional<Process> process;
+};
+
+TEST_F(Program, LeadsANewUserThroughEveryAreaAndKeepsTheirList) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  ASSERT_NO_FATAL_FAILURE(passSetUp());
+
+  // The two draw different verbs, so their test pages differ; the clipboard tells what the field holds.
+  click(twin->vt0bnStart);
+  type("mang/e ");
+  xdotool({"key", "dead_circumflex", "e", "ctrl+a", "ctrl+c"});
+  ASSERT_TRUE(eventually([&] {
+    return desktop.run({"xclip", "-out", "-selection", "clipboard"}) == "mangé ê";
+  }));
+
+  for (const Canvas& button : std::span(twin->TopBtn).first(indexOf(NavButton::Options) + 1)) {
+    click(button);
+    ASSERT_TRUE(looksLikeTwin()) << "area " << button.Index;
+  }
+
+  click(twin->TopBtn[NavButton::CustomLists]);
+  click(twin->cl0bnTop.front());
+  click(twin->cl1bnMove.front());
+  click(twin->vtEdit[Field::ListName]);
+  type("/et/e");
+  click(twin->cl1bnSave);
+  ASSERT_TRUE(looksLikeTwin()) << "the saved list";
+
+  xdotool({"key", "alt+F4"});
+  ASSERT_EQ(process->wait(), 0);
+  EXPECT_EQ(savedSettings().CustomListNames.front(), "été");
+
+  twin.restart();
+  ASSERT_NO_FATAL_FAILURE(start());
+  click(twin->ovbnContinue);
+  click(twin->TopBtn[NavButton::CustomLists]);
+  ASSERT_EQ(twin->cl0lbLists.ListCount(), 1);
+  EXPECT_TRUE(looksLikeTwin()) << "the list after a restart";
+}
+
+TEST_F(Program, SavesItsSettingsWhenItIsToldToEnd) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  ASSERT_NO_FATAL_FAILURE(passSetUp());
+  EXPECT_EQ(process->stop(SIGTERM), 0);
+  EXPECT_TRUE(savedSettings().TenseGroups[TenseGroup::Simple]);
+}
+
+}  // namespace
+}  // namespace parlemo
