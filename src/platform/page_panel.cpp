@@ -18,6 +18,8 @@ void PagePanel::Create(Container window, Rect frame, int panelCount) {
 void PagePanel::SetValue(int page) {
   const HandlerScope scope;
   pages_[std::exchange(value_, page)]->hide();
+  // Qt would leave the keyboard with a hidden control if the new page has none that takes it.
+  if (QWidget* focus = pages_[value_]->window()->focusWidget()) focus->clearFocus();
   Change();
   pages_[value_]->setVisible(visible_);
 }

@@ -54,8 +54,10 @@ void drawCellText(Graphics& g, const TableCell& cell, Rect area, const Table& ta
 }  // namespace
 
 int baselineIn(const Graphics& g, double top, double height) {
-  const int belowBaseline = std::max(2, g.TextHeight() - g.TextAscent() - 1);
-  return whole(top + (height + g.TextHeight()) / 2 - belowBaseline);
+  const int descent = g.TextHeight() - g.TextAscent();
+  const double centered = top + (height + g.TextHeight()) / 2 - std::max(2, descent - 1);
+  // In a tight band the tails of the letters still stay inside.
+  return whole(std::min(centered, top + height - descent));
 }
 
 void drawText(Graphics& g, std::string_view text, Rect area, Align align) {

@@ -103,6 +103,14 @@ TEST(Navigation, EachButtonOpensItsAreaAndOnlyTheExerciseButtonsChangeTheMode) {
   }
 }
 
+TEST(Navigation, AControlOfAHiddenPageGetsNoKeys) {
+  Driver app;
+  app.open(NavButton::Conjugate);
+  app.open(NavButton::Options);
+  app.key(Key::Down);
+  EXPECT_EQ(app->cn0lbVerbs.ListIndex(), 0);
+}
+
 TEST(WindowFrame, StaysWithinReach) {
   const std::vector<Rect> screens = {kSmallScreen, {1024, 0, 1920, 1080}};
   const std::pair<Rect, Rect> cases[] = {

@@ -18,9 +18,11 @@
 namespace parlemo {
 namespace {
 
-// The off-screen platform cannot do what only a window manager does, and says so every time.
+// Qt remarks on what is normal here: no window manager, no desktop session, drags that leave the window.
 void dropPlatformChatter(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
-  if (message.startsWith("This plugin does not support") || message.contains("XDG_RUNTIME_DIR")) return;
+  if (message.startsWith("This plugin does not support") || message.contains("XDG_RUNTIME_DIR") ||
+      message.startsWith("Mouse event at"))
+    return;
   std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
