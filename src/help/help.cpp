@@ -41,6 +41,8 @@ void Help::show(HelpWindow& shown, Rect frame, Screen page) {
   shown.Show();
 }
 
+// The left edge and the width stay the user's. A maximised window passes through its normal frame, or the
+// window manager would later take it back to the shortened one.
 void Help::restoreWindow() {
   const Rect now = main_.NormalFrame();
   const Rect old = before_.normalFrame;

@@ -11,7 +11,6 @@ namespace {
 constexpr Rect kScreenOf850{0, 22, 1440, 850};
 constexpr Rect kShortScreen{0, 22, 1280, 780};
 constexpr Size kLargePreset{1000, 678};
-constexpr Rect kOwnFrame{100, 100, 1000, 678};
 
 HelpWindow& pressHelp(Driver& app) {
   app.open(NavButton::Help);
@@ -79,13 +78,26 @@ TEST(HelpDrawer, EndingTheProgramSavesOnlyWhatTheUserDidToTheWindow) {
       {.size = kLargePreset, .settings = [](Preferences& p) { p.MainFont = 17; }, .screen = kScreenOf850});
   pressHelp(app);
   app.restart();
-  EXPECT_EQ(app->Frame(), kOwnFrame);
+  EXPECT_EQ(app->Frame(), (Rect{100, 100, 1000, 678}));
   EXPECT_EQ(app->preferences.MainFont, 17);
 
   pressHelp(app);
   app.run([&] { app->SetFrame({200, 60, 900, 628}); });
   app.restart();
   EXPECT_EQ(app->Frame(), (Rect{200, 60, 900, 628}));
+}
+
+TEST(HelpDrawer, AMaximisedWindowMakesRoomAndIsMaximisedAgain) {
+  Driver app({.screen = kScreenOf850});
+  const Rect normal = app->Frame();
+  app.run([&] { app->Maximize(); });
+  HelpWindow& help = pressHelp(app);
+  EXPECT_FALSE(app->IsMaximized());
+  EXPECT_EQ(help.Top(), app->Frame().bottom());
+
+  app.click(help.bnClose);
+  EXPECT_TRUE(app->IsMaximized());
+  EXPECT_EQ(app->NormalFrame(), normal);
 }
 
 TEST(HelpDrawer, ItsBottomEdgeCanBeDragged) {
