@@ -8,7 +8,7 @@ namespace parlemo {
 namespace {
 
 constexpr int kLabelSize = 12;
-constexpr int kOneDigitSize = 26;
+constexpr int kOneDigitSize = 22;
 constexpr int kTwoDigitsSize = 18;
 constexpr int kMargin = 2;
 

@@ -14,6 +14,7 @@ constexpr int kRowUnits = 2 * kLineUnits + 1;
 constexpr int kAnswersTop = 224;
 constexpr int kAnswersInLine = 4;
 
+constexpr int kLinePadding = 2;
 constexpr int kLargestTextSize = 20;
 constexpr int kSmallestRowTextSize = 5;
 
@@ -88,8 +89,8 @@ public:
 
   void drawAnswers() {
     const auto edge = [&](int column) { return width_ * column / kAnswersInLine; };
-    paper_.TextSize = fittingTextSize(paper_, " 20  " + longest(paper_, rows_, &Row::answer) + " ", edge(1));
-    const int numberWidth = whole(paper_.StringWidth(" 20 "));
+    paper_.TextSize = fittingTextSize(paper_, " 20  xx" + longest(paper_, rows_, &Row::answer), edge(1));
+    const int numberWidth = whole(paper_.StringWidth(" 20  "));
     for (int i = 0; i < std::ssize(rows_); ++i) {
       const int column = i % kAnswersInLine;
       const int top = kAnswersTop + i / kAnswersInLine * kLineUnits;
@@ -102,7 +103,7 @@ private:
   // Sets the largest text size at which a line fits its height and a row the sheet's width.
   Widths fitQuestions() {
     paper_.TextSize = kLargestTextSize;
-    while (paper_.TextSize > 1 && paper_.TextHeight() >= kLineUnits * unit_) --paper_.TextSize;
+    while (paper_.TextSize > 1 && paper_.TextHeight() + kLinePadding > kLineUnits * unit_) --paper_.TextSize;
     for (;; --paper_.TextSize) {
       const Widths needed = neededWidths(paper_, rows_);
       if (needed.total() <= width_ || paper_.TextSize <= kSmallestRowTextSize) return needed;
