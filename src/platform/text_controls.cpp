@@ -59,6 +59,8 @@ std::unique_ptr<QWidget> EditField::makeWidget(QWidget* parent) {
   QObject::connect(field.get(), &QLineEdit::textChanged, [this] { TextChange(); });
   offerKeysTo(*field, KeyDown);
   watchEvents(*field, [this](QEvent& event) {
+    // Qt lets what a dead key commits into a read-only field.
+    if (event.type() == QEvent::InputMethod) return ReadOnly();
     return event.type() == QEvent::MouseButtonPress &&
            MouseDown(fromQt(static_cast<QMouseEvent&>(event).pos()));
   });

@@ -12,10 +12,10 @@ constexpr char32_t kEditingKeys[] = {Key::Left,   Key::Right, Key::Backspace,
                                      Key::Delete, Key::Tab,   Key::Return};
 constexpr std::u32string_view kWordBreaks = U" -'";
 // What a dead key gives when no letter follows it.
-constexpr std::u32string_view kLoneAccents = U"ˆ¨`´";
+constexpr std::u32string_view kLoneAccents = U"ˆ¨";
 
-// Other keyboards and pasted texts have these, and to the eye they make no difference.
-constexpr std::u32string_view kApostrophes = U"\u2018\u2019\u02BC";
+// Other keyboards and pasted texts have these, and to the eye they make next to no difference.
+constexpr std::u32string_view kApostrophes = U"`´\u2018\u2019\u02BC";
 constexpr std::u32string_view kHyphens = U"\u2010\u2011\u2013";
 constexpr std::u32string_view kInvisible = U"\u00AD\u200B\u200C\u200D\u200E\u200F\u2060\uFEFF";
 

@@ -134,7 +134,10 @@ void Robot::key(Window& window, char32_t code, Modifier modifier) {
 
 void Robot::commitText(Window& window, std::string_view text) {
   QWidget* focus = window.widget().focusWidget();
-  if (!focus || !focus->isVisible() || !focus->testAttribute(Qt::WA_InputMethodEnabled)) return;
+  if (!focus || !focus->isVisible()) return;
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QApplication::sendEvent(focus, &query);
+  if (!query.value(Qt::ImEnabled).toBool()) return;
   QInputMethodEvent event;
   event.setCommitString(toQt(text));
   QApplication::sendEvent(focus, &event);

@@ -101,6 +101,7 @@ TEST_F(OneVerbTest, ReviewingChangesNothingAndKeepsTheUnfinishedAnswer) {
   EXPECT_EQ(app->vt1bn[Continue].Caption(), "Show next verb");
 
   app.type("x");
+  app.commitText("é");
   app.click(app.find("é")->box.center());
   for (const auto button : {AddStem, ShowAnswer, Clear}) press(button);
   app.resize({900, 628});

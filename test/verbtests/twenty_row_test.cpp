@@ -141,13 +141,16 @@ TEST_F(TwentyRowTest, TheLongestTextsFitEveryWindow) {
   }
 }
 
-TEST_F(TwentyRowTest, PrintsOnePageUnlessCancelled) {
+TEST_F(TwentyRowTest, PrintsOnePageAndTheTestGoesOnAlsoAfterACancel) {
   start({parle});
+  app.type("pa");
   press(Print);
+  app.type("r");
   app.printTo = app.home() / "test.pdf";
-  EXPECT_FALSE(std::filesystem::exists(app.printTo));
   press(Print);
   EXPECT_TRUE(text::contains(readFile(app.printTo), "/Count 1\n"));
+  app.type("le\r");
+  EXPECT_TRUE(app.shows("1/1"));
 }
 
 TEST_F(TwentyRowTest, TheSheetHasEveryQuestionAndEveryAnswerAfterItsNumber) {

@@ -28,7 +28,7 @@ TEST(Typing, ComposesAccentsAndKeepsTheCaretAfterWhatWasTyped) {
       {"a    b|", "a b|"},
       {"a  |b", "a |b"},
       {"a | b", "a |b"},
-      {"t’es lave\u2011toi|", "t'es lave-toi|"},
+      {"t’es s´est lave\u2011toi|", "t'es s'est lave-toi|"},
       {"\uFEFFpar\u00ADle|\u200B", "parle|"},
   };
   for (const auto& [typed, expected] : cases) EXPECT_EQ(tidied(typed), expected);
