@@ -85,6 +85,12 @@ std::optional<Point> Grid::cellAt(Point point) const {
   return place;
 }
 
+std::optional<Point> Grid::cellInFrameAt(Point point) const {
+  if (point.x == area.right()) --point.x;
+  if (point.y == area.bottom()) --point.y;
+  return cellAt(point);
+}
+
 void DrawAll(Graphics& g, const Grid& grid, const Table& table) {
   const int count = static_cast<int>(table.cells.size());
   const auto areaOf = [&](int k) { return grid.cell(k / grid.rows, k % grid.rows); };

@@ -37,6 +37,8 @@ struct Grid {
   Rect cell(int col, int row) const;
   // The column in x and the row in y.
   std::optional<Point> cellAt(Point point) const;
+  // The same, but the closing lines, just outside the area, count for the last column and row.
+  std::optional<Point> cellInFrameAt(Point point) const;
 };
 
 struct TableCell {

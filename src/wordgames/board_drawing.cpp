@@ -1,5 +1,6 @@
 #include "wordgames/board_drawing.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "text/text.h"
@@ -49,17 +50,27 @@ void drawGrid(Graphics& g, const Grid& grid, const auto& lookAt) {
   DrawAll(g, grid, table);
 }
 
+void drawGridAtSize(Graphics& g, int textSize, const Grid& grid, const auto& lookAt) {
+  const int usual = std::exchange(g.TextSize, textSize);
+  drawGrid(g, grid, lookAt);
+  g.TextSize = usual;
+}
+
+// A single letter at the size of running text looks lost in its cell, and its accent is hard to tell.
+void drawLetterGrid(Graphics& g, const Grid& grid, const auto& lookAt) {
+  const int side = std::min(grid.area.width / grid.cols, grid.area.height / grid.rows);
+  drawGridAtSize(g, std::clamp(side * 3 / 4, g.TextSize, g.TextSize * 4 / 3), grid, lookAt);
+}
+
 void drawAnswerRow(Graphics& g, const Grid& grid, const auto& word, bool checked) {
-  drawGrid(g, grid, [&](int, int col) { return cellLook(word.Show1[col], word.Answer[col], checked); });
+  drawLetterGrid(g, grid, [&](int, int col) { return cellLook(word.Show1[col], word.Answer[col], checked); });
 }
 
 Look codeLook(int code) { return code == CodeWordsBoard::kNoCode ? Look{} : Look{std::to_string(code)}; }
 
 // Smaller than the letters, so that two digits stay clear of the lines.
 void drawCodeRow(Graphics& g, const Grid& grid, std::span<const int> codes) {
-  const int size = std::exchange(g.TextSize, g.TextSize * 6 / 7);
-  drawGrid(g, grid, [&](int, int col) { return codeLook(codes[col]); });
-  g.TextSize = size;
+  drawGridAtSize(g, g.TextSize * 6 / 7, grid, [&](int, int col) { return codeLook(codes[col]); });
 }
 
 // Here, unlike in the other games, right and wrong show through the pick.
@@ -69,7 +80,7 @@ Look codeLetterLook(const CodeWordsBoard& board, int place) {
 }
 
 void drawLegend(Graphics& g, const Grid& legend, const CodeWordsBoard& board) {
-  drawGrid(g, legend, [&](int row, int col) {
+  drawLetterGrid(g, legend, [&](int row, int col) {
     const int place = col / 2 * legend.rows + row;
     if (place >= board.nCodes()) return Look{};
     return col % 2 == 0 ? codeLook(place + 1) : codeLetterLook(board, place);
@@ -87,7 +98,7 @@ void drawBoard(Graphics& g, const ScrambledGeometry& geometry, const ScrambledWo
     drawCell(g, row.wordBox, "", ColorBox);
     drawCell(g, row.sideBox, "", ColorBox);
     drawAnswerRow(g, row.cells, word, word.CheckIt);
-    drawGrid(g, row.tiles, [&](int, int col) { return tileLook(word.Show2[col]); });
+    drawLetterGrid(g, row.tiles, [&](int, int col) { return tileLook(word.Show2[col]); });
   }
 }
 
@@ -107,7 +118,7 @@ void drawBoard(Graphics& g, const CodeGeometry& geometry, const CodeWordsBoard& 
     drawAnswerRow(g, geometry.rows[index].cells, word, board.CheckIt);
     drawCodeRow(g, geometry.rows[index].codes, word.Show2);
   }
-  drawGrid(g, geometry.keyboard, [&](int row, int col) {
+  drawLetterGrid(g, geometry.keyboard, [&](int row, int col) {
     const LetterTile& key = board.Show3[text::keyIndex(row, col)];
     return pickedIf(board.picked == Spot::tile(row, col), tileLook(key));
   });
@@ -115,12 +126,12 @@ void drawBoard(Graphics& g, const CodeGeometry& geometry, const CodeWordsBoard& 
 }
 
 void drawBoard(Graphics& g, const SelectGeometry& geometry, const SelectLettersBoard& board) {
-  drawGrid(g, geometry.cells, [&](int row, int col) {
+  drawLetterGrid(g, geometry.cells, [&](int row, int col) {
     const auto& [answer, cells] = board.rows[row];
     if (answer[col] == kBlankCell) return noLetterLook();
     return pickedIf(board.picked == Spot::cell(row, col), cellLook(cells[col], answer[col], board.CheckIt));
   });
-  drawGrid(g, geometry.tiles, [&](int row, int col) {
+  drawLetterGrid(g, geometry.tiles, [&](int row, int col) {
     if (row >= std::ssize(board.Show2[col])) return noLetterLook();
     return pickedIf(board.picked == Spot::tile(row, col), tileLook(board.Show2[col][row]));
   });

@@ -19,7 +19,7 @@ int cellWidthIn(int room, int columns, const GameMetrics& metrics) {
   return std::clamp(room / columns, metrics.textSize + 1, fullCell(metrics).width);
 }
 
-int longestAnswer(const auto& rows) {
+int MaxLen(const auto& rows) {
   size_t longest = 0;
   for (const auto& row : rows) longest = std::max(longest, row.Answer.size());
   return static_cast<int>(longest);
@@ -43,16 +43,9 @@ Grid letterRow(Point topLeft, Size cell, const std::u32string& answer) {
 
 Point bottomLeft(const Grid& grid) { return {grid.area.left, grid.area.bottom()}; }
 
-// A grid's last two lines lie just outside its area.
-std::optional<Point> placeIn(const Grid& grid, Point point) {
-  if (point.x == grid.area.right()) --point.x;
-  if (point.y == grid.area.bottom()) --point.y;
-  return grid.cellAt(point);
-}
-
 std::optional<Spot> spotIn(const Grid& cells, const Grid& tiles, Point point) {
-  if (const auto place = placeIn(tiles, point)) return Spot::tile(place->y, place->x);
-  if (const auto place = placeIn(cells, point)) return Spot::cell(place->y, place->x);
+  if (const auto place = tiles.cellInFrameAt(point)) return Spot::tile(place->y, place->x);
+  if (const auto place = cells.cellInFrameAt(point)) return Spot::cell(place->y, place->x);
   return std::nullopt;
 }
 
@@ -70,6 +63,22 @@ void addScrambledButtons(ScrambledGeometry& geometry, const GameMetrics& metrics
   row.fill = line.centered({metrics.checkWidth, height}).movedBy({0, height + gap});
   row.clue = row.fill.movedBy({-metrics.checkWidth - kPadding, 0});
   row.check = row.fill.movedBy({metrics.checkWidth + kPadding, 0});
+}
+
+struct CodedWordHeights {
+  int RowPitch;
+  int letters, codes, english;
+};
+
+// Six words of three lines each are a tight fit. What keeps them readable is the gap between the words, so
+// the English line is made lower than a button for its sake. No gap follows the last word.
+CodedWordHeights codedWordHeights(int BoardHeight, int count, const GameMetrics& metrics) {
+  const int gap = BoardHeight / count / 6;
+  const int RowPitch = (BoardHeight + gap) / count;
+  const int english = std::min((RowPitch - gap) / 3 + 1, metrics.buttonHeight);
+  const int grids = RowPitch - gap - english - kButtonClearance;
+  const int letters = grids * 3 / 5;
+  return {RowPitch, letters, grids - letters, english};
 }
 
 // The keyboard above the legend, which is narrower by a key on each side.
@@ -92,20 +101,20 @@ ScrambledGeometry geometryOf(const ScrambledWordsBoard& board, const GameMetrics
   ScrambledGeometry geometry{gameFrame(metrics, count * 2 * (fullCell(metrics).height + kPadding))};
   const Rect room = geometry.frame.board;
 
-  const int columns = longestAnswer(board.rows);
+  const int columns = MaxLen(board.rows);
   const int wantedSide = std::max(4 * metrics.checkWidth, englishLineWidth(metrics) + 2 * kPadding);
   const Size cell{cellWidthIn(room.width - wantedSide - 2 * kPadding, columns, metrics),
                   room.height / count / 2 - kPadding};
   const Size word{columns * cell.width + 2 * kPadding, 2 * (cell.height + kPadding)};
-  const int sideWidth = std::min(wantedSide, room.width - word.width);
-  const Rect table = room.centered({word.width + sideWidth, count * word.height});
+  const int SideWidth = std::min(wantedSide, room.width - word.width);
+  const Rect table = room.centered({word.width + SideWidth, count * word.height});
 
   for (int index = 0; index < count; ++index) {
     const std::u32string& answer = board.rows[index].Answer;
     const Rect wordBox{table.left, table.top + index * word.height, word.width, word.height};
     const Grid cells = letterRow(wordBox.inset(kPadding, kPadding).topLeft(), cell, answer);
     geometry.rows.push_back({.wordBox = wordBox,
-                             .sideBox = {wordBox.right(), wordBox.top, sideWidth, word.height},
+                             .sideBox = {wordBox.right(), wordBox.top, SideWidth, word.height},
                              .cells = cells,
                              .tiles = letterRow(bottomLeft(cells), cell, answer)});
     addScrambledButtons(geometry, metrics);
@@ -138,7 +147,7 @@ MatchGeometry geometryOf(const MatchWordsBoard& board, const GameMetrics& metric
 std::optional<Spot> MatchGeometry::spotAt(Point point) const { return spotIn(slots, tiles, point); }
 
 std::optional<int> MatchGeometry::englishRowAt(Point point) const {
-  const auto place = placeIn(english, point);
+  const auto place = english.cellInFrameAt(point);
   return place && !spotAt(point) ? std::optional(place->y) : std::nullopt;
 }
 
@@ -148,28 +157,25 @@ CodeGeometry geometryOf(const CodeWordsBoard& board, const GameMetrics& metrics)
                         .nCodes = board.nCodes()};
   const Rect room = geometry.frame.board;
 
-  const int columns = longestAnswer(board.rows);
-  const int sideWidth = text::kKeyColumns * (metrics.textSize * 9 / 4);
-  const int wordRoom = room.width - sideWidth - kListGap;
-  const int cellWidth = cellWidthIn(wordRoom, columns, metrics);
-  const int wordWidth = std::max(columns * cellWidth, std::min(englishLineWidth(metrics), wordRoom));
-  const int gap = std::clamp((metrics.page.width - wordWidth - sideWidth) / 3, kListGap, 4 * cellWidth);
-  const Rect both = room.centered({wordWidth + gap + sideWidth, room.height});
+  const CodedWordHeights heights = codedWordHeights(room.height, count, metrics);
+  const int columns = MaxLen(board.rows);
+  const int SideWidth = text::kKeyColumns * (metrics.textSize * 9 / 4);
+  const int wordRoom = room.width - SideWidth - kListGap;
+  const int CellWidth = std::min(cellWidthIn(wordRoom, columns, metrics), heights.letters * 5 / 4);
+  const int WordWidth = std::max(columns * CellWidth, std::min(englishLineWidth(metrics), wordRoom));
+  const int gap = std::clamp((metrics.page.width - WordWidth - SideWidth) / 3, kListGap, 4 * CellWidth);
+  const Rect both = room.centered({WordWidth + gap + SideWidth, room.height});
 
-  // No gap follows the last word.
-  const int wordGap = room.height / count / 10;
-  const int pitch = (room.height + wordGap) / count;
-  const int gridsHeight = pitch - wordGap - metrics.buttonHeight - kButtonClearance;
-  const Size cell{cellWidth, gridsHeight * 3 / 5};
   for (int index = 0; index < count; ++index) {
     const std::u32string& answer = board.rows[index].Answer;
-    const Grid cells = letterRow({both.left, both.top + index * pitch}, cell, answer);
-    const Grid codes = letterRow(bottomLeft(cells), {cellWidth, gridsHeight - cell.height}, answer);
-    const Rect line{both.left, codes.area.bottom() + kButtonClearance, wordWidth, metrics.buttonHeight};
+    const Grid cells =
+        letterRow({both.left, both.top + index * heights.RowPitch}, {CellWidth, heights.letters}, answer);
+    const Grid codes = letterRow(bottomLeft(cells), {CellWidth, heights.codes}, answer);
+    const Rect line{both.left, codes.area.bottom() + kButtonClearance, WordWidth, heights.english};
     geometry.rows.push_back({cells, codes});
     geometry.english.push_back(englishLine(line, metrics));
   }
-  layOutCodeGrids(geometry, {both.right() - sideWidth, both.top, sideWidth, both.height}, metrics);
+  layOutCodeGrids(geometry, {both.right() - SideWidth, both.top, SideWidth, both.height}, metrics);
   return geometry;
 }
 
@@ -186,18 +192,18 @@ SelectGeometry geometryOf(const SelectLettersBoard& board, const GameMetrics& me
   const Rect room = geometry.frame.board;
 
   const int columns = board.MaxLen();
-  const int cellWidth = cellWidthIn(room.width - kGridGap - englishLineWidth(metrics), columns, metrics);
-  const Size grid{columns * cellWidth, (room.height - kGridGap) / 2 / count * count};
-  const int sideWidth = std::min(englishLineWidth(metrics), room.width - grid.width - kGridGap);
-  const Rect both = room.centered({grid.width + kGridGap + sideWidth, 2 * grid.height + kGridGap});
+  const int CellWidth = cellWidthIn(room.width - kGridGap - englishLineWidth(metrics), columns, metrics);
+  const Size grid{columns * CellWidth, (room.height - kGridGap) / 2 / count * count};
+  const int SideWidth = std::min(englishLineWidth(metrics), room.width - grid.width - kGridGap);
+  const Rect both = room.centered({grid.width + kGridGap + SideWidth, 2 * grid.height + kGridGap});
 
   const Rect top{both.left, both.top, grid.width, grid.height};
   geometry.cells = {top, columns, count};
   geometry.tiles = {top.movedBy({0, grid.height + kGridGap}), columns, count};
-  const Grid side{{top.right() + kGridGap, top.top + 1, sideWidth, top.height}, 1, count};
+  const Grid side{{top.right() + kGridGap, top.top + 1, SideWidth, top.height}, 1, count};
   for (int row = 0; row < count; ++row)
     geometry.english.push_back(
-        englishLine(side.cell(0, row).centered({sideWidth, metrics.buttonHeight}), metrics));
+        englishLine(side.cell(0, row).centered({SideWidth, metrics.buttonHeight}), metrics));
   return geometry;
 }
 

@@ -9,7 +9,7 @@ namespace parlemo {
 namespace {
 
 constexpr int kSideMargin = 10;
-constexpr int kLeastBandGap = 9;
+constexpr int kLeastBandGap = 7;
 constexpr int kMostBandGap = 40;
 constexpr int kColumnGap = 12;
 
@@ -66,19 +66,19 @@ GameMetrics measureGame(const wndMain& window) {
   };
 }
 
-GameFrame gameFrame(const GameMetrics& metrics, int boardHeight) {
+GameFrame gameFrame(const GameMetrics& metrics, int BoardHeight) {
   const auto [width, height] = metrics.page;
   const int detailsHeight = metrics.buttonHeight + 2;
   const int footerHeight = 2 * metrics.buttonHeight + metrics.buttonHeight / 3;
   const int room = height - detailsHeight - footerHeight;
-  boardHeight = std::min(boardHeight, room - 4 * kLeastBandGap);
-  const int spare = room - boardHeight;
-  const int gap = std::min(spare / 4, kMostBandGap);
+  BoardHeight = std::min(BoardHeight, room - 4 * kLeastBandGap);
+  const int spare = room - BoardHeight;
+  const int BandGap = std::min(spare / 4, kMostBandGap);
 
   GameFrame frame;
-  frame.details = {0, spare / 2 - gap, width, detailsHeight};
-  frame.board = Rect{0, frame.details.bottom() + gap, width, boardHeight}.inset(kSideMargin, 0);
-  layOutFooter(frame, metrics, {0, frame.board.bottom() + gap, width, footerHeight});
+  frame.details = {0, spare / 2 - BandGap, width, detailsHeight};
+  frame.board = Rect{0, frame.details.bottom() + BandGap, width, BoardHeight}.inset(kSideMargin, 0);
+  layOutFooter(frame, metrics, {0, frame.board.bottom() + BandGap, width, footerHeight});
   return frame;
 }
 

@@ -33,8 +33,8 @@ struct GameFrame {
   EnumArray<GameButton, Rect, kGameButtonCount> buttons;
 };
 
-// The board gets `boardHeight`, or as much of it as the page has room for.
-GameFrame gameFrame(const GameMetrics& metrics, int boardHeight);
+// The board gets `BoardHeight`, or as much of it as the page has room for.
+GameFrame gameFrame(const GameMetrics& metrics, int BoardHeight);
 
 // Draws the details and the instructions, and places the buttons.
 void paintFrame(const wndMain& window, Graphics& g, const GameFrame& frame, GameButtons& buttons);
