@@ -46,7 +46,8 @@ Paradigm personsOf(const Item& item) {
 
 // The buttons of a box are as wide as each other, with room to spare round the longest caption.
 Size wideButton(const Graphics& g, const PushButton& longest) {
-  return {whole(g.StringWidth(longest.Caption())) + 68, buttonSize(g, "").height};
+  constexpr int kPadding = 68;
+  return {whole(g.StringWidth(longest.Caption())) + kPadding, buttonSize(g, "").height};
 }
 
 // Row by row.
@@ -92,7 +93,7 @@ void drawVerbQuestion(wndMain& window, Graphics& g, const PageMetrics& page) {
 
   if (!quickAdd.empty()) {
     DrawBox(g, column.quickAddBox, kBlack, ColorBox, "Quick add buttons (press to save typing these letters)",
-            page.headHeight);
+            page.HeadHeight);
     placeButtons(window, quickAdd, wideButton(g, window.vt1bn[Review]), column.quickAddButtons,
                  static_cast<int>(quickAdd.size()));
   }
@@ -122,7 +123,7 @@ void drawLinkedQuestion(wndMain& window, Graphics& g, const PageMetrics& page) {
   drawText(g, "Translate :", column.translateLabel, Align::Left);
   drawCell(g, column.translation, item.EngTrans, kWhite);
 
-  DrawBox(g, column.answerBox, kBlack, ColorBox, "Type the answer in the box below", page.headHeight);
+  DrawBox(g, column.answerBox, kBlack, ColorBox, "Type the answer in the box below", page.HeadHeight);
   drawCell(g, column.pronoun, item.PronounStr, kHeaderColor);
   drawAnswerCell(window, g, column.answer);
   placeButtons(window, {&window.vt1bnAdd[AddButton::FirstVerb], &window.vt1bnAdd[AddButton::Infinitive]},
@@ -183,7 +184,7 @@ void wndMain::vt1Canvas_Paint(Graphics& g) {
   g.FillRect(area);
   g.TextSize = preferences.MainFont;
 
-  const PageMetrics metrics{area.size(), preferences.MainFont, HeadHeight};
+  const PageMetrics metrics = measurePage(*this);
   if (currentItem().LinkVerb) {
     drawLinkedQuestion(*this, g, metrics);
   } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "shell/spacing.h"
 #include "text/keyboard.h"
 #include "text/text.h"
 
@@ -13,38 +14,34 @@ constexpr int kOneMarkWidth = 60;
 constexpr int kTwoMarksWidth = 100;
 constexpr int kLeastAnswerHeight = 34;  // the label and the digit of the score, one above the other
 
-// Hands out the rectangles of a column from the top down.
-struct Stack {
-  Rect next(int height) {
-    top += height;
-    return {left, top - height, width, height};
-  }
-  void skip(int height) { top += height; }
-
-  int left;
-  int width;
-  int top = 0;
-};
+// In the smallest window. A larger one adds to them, up to a limit.
+constexpr int kQuestionWidth = 480;
+constexpr int kSideWidth = 240;
+constexpr int kQuickAddHeight = 90;
+constexpr int kButtonBoxHeight = 100;
+constexpr int kFirstVerbsHeight = 130;
+constexpr int kLinkedButtonBoxHeight = 90;
 
 struct Columns {
-  Stack question;
-  Stack side;
+  Rect question;
+  Rect side;
 };
 
 Columns columnsOf(const PageMetrics& page) {
-  const int growth = std::clamp((page.size.width - 800) / 5, 0, 100);
-  const int questionWidth = 480 + 3 * growth;
-  const int sideWidth = 240 + 2 * growth;
-  const int margin = (page.size.width - questionWidth - sideWidth) / 3;
-  return {{margin, questionWidth}, {2 * margin + questionWidth, sideWidth}};
+  constexpr int kLargestShare = 100;
+  const auto [width, height] = page.size;
+  const int share = std::clamp((width - kSmallestWindow.width) / 5, 0, kLargestShare);
+  const int questionWidth = kQuestionWidth + 3 * share;
+  const int sideWidth = kSideWidth + 2 * share;
+  const TwoColumns lefts = spreadColumns({0, 0, width, height}, questionWidth, sideWidth);
+  return {{lefts.first, 0, questionWidth, height}, {lefts.second, 0, sideWidth, height}};
 }
 
-// Moves the stack to where its boxes stand in the middle of the page, and returns the gap between them.
-int centerBoxes(Stack& stack, const PageMetrics& page, int boxes, int heightOfAll, int widestGap) {
-  const int spare = page.size.height - heightOfAll;
-  const int gap = std::min(spare / (boxes + 1), widestGap);
-  stack.top = (spare - (boxes - 1) * gap) / 2;
-  return gap;
+// For boxes that stand in the middle of their column. One share is the gap between two of them.
+Bands centeredBoxes(Rect column, int boxes, int heightOfAll, int widestGap) {
+  const int gap = std::min((column.height - heightOfAll) / (boxes + 1), widestGap);
+  const int gaps = boxes - 1;
+  return Bands(column.centered({column.width, heightOfAll + gaps * gap}), heightOfAll, gaps);
 }
 
 std::pair<Rect, Rect> splitAt(Rect area, int leftWidth) {
@@ -62,94 +59,105 @@ AnswerCell answerCell(Rect cell, int marksWidth) {
 
 VerbColumn verbColumn(const PageMetrics& page, const VerbQuestion& question) {
   constexpr int kTitleRows = 2;
-  const int growth = std::clamp((page.size.height - 530) / 11, 0, 40);
-  const int rowHeight = std::min((310 + 7 * growth) / 9, 40);
-  const int blockHeight = page.headHeight + (kTitleRows + question.rows) * rowHeight;
-  const int quickAddHeight = question.hasQuickAdd ? 90 + 2 * growth : 0;
-  const int buttonsHeight = 100 + 2 * growth;
+  constexpr int kLeastRowHeight = 34;
+  constexpr int kTallestRow = 40;
+  constexpr int kGrowsFromHeight = 530;
+  constexpr int kLargestShare = 40;
+  constexpr int kWidestGap = 10;
+  // Seven shares of the extra height go to the nine lines of a whole tense, and two to each box below.
+  const int share = std::clamp((page.size.height - kGrowsFromHeight) / 11, 0, kLargestShare);
+  const int rowHeight = std::min(kLeastRowHeight + 7 * share / 9, kTallestRow);
+  const int blockHeight = page.HeadHeight + (kTitleRows + question.rows) * rowHeight;
+  const int quickAddHeight = question.hasQuickAdd ? kQuickAddHeight + 2 * share : 0;
+  const int buttonsHeight = kButtonBoxHeight + 2 * share;
 
-  Stack stack = columnsOf(page).question;
   const int boxes = question.hasQuickAdd ? 3 : 2;
-  const int gap = centerBoxes(stack, page, boxes, blockHeight + quickAddHeight + buttonsHeight, 10);
+  const int heightOfAll = blockHeight + quickAddHeight + buttonsHeight;
+  Bands bands = centeredBoxes(columnsOf(page).question, boxes, heightOfAll, kWidestGap);
 
   VerbColumn column;
-  column.instruction = stack.next(page.headHeight);
-  column.titles = {stack.next(kTitleRows * rowHeight), 1, kTitleRows};
+  column.instruction = bands.take(page.HeadHeight);
+  column.titles = {bands.take(kTitleRows * rowHeight), 1, kTitleRows};
   const int labelWidth = page.widthOf(question.widestLabel) + page.widthOf("xxxxxx");
-  const auto [labels, forms] = splitAt(stack.next(question.rows * rowHeight), labelWidth);
+  const auto [labels, forms] = splitAt(bands.take(question.rows * rowHeight), labelWidth);
   column.labels = {labels, 1, question.rows};
   column.forms = {forms, 1, question.rows};
   column.answer = answerCell(column.forms.cell(0, question.askedRow), kOneMarkWidth);
-  stack.skip(gap);
+  bands.skip(1);
 
   if (question.hasQuickAdd) {
-    column.quickAddBox = Stack(stack).next(quickAddHeight);
-    stack.skip(page.headHeight);
-    column.quickAddButtons = stack.next(quickAddHeight - page.headHeight);
-    stack.skip(gap);
+    column.quickAddBox = bands.take(quickAddHeight);
+    column.quickAddButtons = bodyOf(column.quickAddBox, page.HeadHeight);
+    bands.skip(1);
   }
-  column.buttonBox = stack.next(buttonsHeight);
+  column.buttonBox = bands.take(buttonsHeight);
   return column;
 }
 
 LinkedColumn linkedColumn(const PageMetrics& page) {
-  const int rowHeight = page.lineHeight() + 12;
+  constexpr int kRowPadding = 12;
+  constexpr int kLeastGaps = 30;
+  constexpr int kMostGrowth = 20;
+  constexpr int kWidestGap = 40;
+  const int rowHeight = page.lineHeight() + kRowPadding;
   const int halfRow = rowHeight / 2;
   const int answerHeight = std::max(rowHeight, kLeastAnswerHeight);
-  const int answerBoxHeight = page.headHeight + answerHeight + rowHeight + halfRow;
+  const int answerBoxHeight = page.HeadHeight + answerHeight + rowHeight + halfRow;
   const int questionHeight = 2 * (rowHeight + halfRow) + answerBoxHeight;
-  const int growth = std::clamp((page.size.height - questionHeight - 250) / 2, 0, 20);
-  const int firstVerbsHeight = std::max(130 + growth, 7 * page.lineHeight());
-  const int buttonsHeight = std::max(90 + growth, 5 * page.lineHeight());
+  const int spare =
+      page.size.height - kFirstVerbsHeight - questionHeight - kLinkedButtonBoxHeight - kLeastGaps;
+  const int growth = std::clamp(spare / 2, 0, kMostGrowth);
+  const int firstVerbsHeight = std::max(kFirstVerbsHeight + growth, 7 * page.lineHeight());
+  const int buttonsHeight = std::max(kLinkedButtonBoxHeight + growth, 5 * page.lineHeight());
 
-  Stack stack = columnsOf(page).question;
-  const int gap = centerBoxes(stack, page, 3, firstVerbsHeight + questionHeight + buttonsHeight, 40);
+  const int heightOfAll = firstVerbsHeight + questionHeight + buttonsHeight;
+  Bands bands = centeredBoxes(columnsOf(page).question, 3, heightOfAll, kWidestGap);
 
   LinkedColumn column;
-  column.firstVerbs = {stack.next(firstVerbsHeight), 2, 5};
-  stack.skip(gap);
+  column.firstVerbs = {bands.take(firstVerbsHeight), 2, 5};
+  bands.skip(1);
 
   const int labelWidth = page.widthOf("Definition :   ");
-  std::tie(column.definitionLabel, column.definition) = splitAt(stack.next(rowHeight), labelWidth);
-  stack.skip(halfRow);
-  std::tie(column.translateLabel, column.translation) = splitAt(stack.next(rowHeight), labelWidth);
-  stack.skip(halfRow);
+  std::tie(column.definitionLabel, column.definition) = splitAt(bands.take(rowHeight), labelWidth);
+  bands.take(halfRow);
+  std::tie(column.translateLabel, column.translation) = splitAt(bands.take(rowHeight), labelWidth);
+  bands.take(halfRow);
 
-  column.answerBox = Stack(stack).next(answerBoxHeight);
-  stack.skip(page.headHeight);
-  Rect answerRow = stack.next(answerHeight);
+  column.answerBox = bands.take(answerBoxHeight);
+  Bands inBox(bodyOf(column.answerBox, page.HeadHeight));
+  Rect answerRow = inBox.take(answerHeight);
   --answerRow.width;  // a cell's right line lies outside it, a box's inside
   const auto [pronoun, answer] = splitAt(answerRow, page.widthOf(" xxnousxx "));
   column.pronoun = pronoun;
   column.answer = answerCell(answer, kTwoMarksWidth);
-  column.addButtons = stack.next(rowHeight + halfRow);
-  stack.skip(gap);
-  column.buttonBox = stack.next(buttonsHeight);
+  column.addButtons = inBox.take(rowHeight + halfRow);
+  bands.skip(1);
+  column.buttonBox = bands.take(buttonsHeight);
   return column;
 }
 
 SideColumn sideColumn(const PageMetrics& page) {
+  constexpr int kWidestGap = 30;
   const int line = page.lineHeight();
   const int scoreHeight = 3 * line;
   const int keysHeight = 8 * line;
   const int accentsHeight = 8 * line;
   const int buttonsHeight = 5 * line;
-  const int heightOfAll = scoreHeight + page.headHeight + keysHeight + accentsHeight + buttonsHeight;
+  const int heightOfAll = scoreHeight + page.HeadHeight + keysHeight + accentsHeight + buttonsHeight;
 
-  Stack stack = columnsOf(page).side;
-  const int gap = centerBoxes(stack, page, 4, heightOfAll, 30);
+  Bands bands = centeredBoxes(columnsOf(page).side, 4, heightOfAll, kWidestGap);
 
   SideColumn column;
-  column.scoreTitle = stack.next(page.headHeight);
-  column.score = stack.next(scoreHeight - page.headHeight);
-  stack.skip(gap);
-  column.keyboardTitle = stack.next(page.headHeight);
-  column.keyboard = {stack.next(keysHeight), text::kKeyColumns, text::kKeyRows};
-  stack.skip(gap);
-  column.accentsTitle = stack.next(page.headHeight);
-  column.accents = stack.next(accentsHeight - page.headHeight);
-  stack.skip(gap);
-  column.buttonBox = stack.next(buttonsHeight);
+  column.scoreTitle = bands.take(page.HeadHeight);
+  column.score = bands.take(scoreHeight - page.HeadHeight);
+  bands.skip(1);
+  column.keyboardTitle = bands.take(page.HeadHeight);
+  column.keyboard = {bands.take(keysHeight), text::kKeyColumns, text::kKeyRows};
+  bands.skip(1);
+  column.accentsTitle = bands.take(page.HeadHeight);
+  column.accents = bands.take(accentsHeight - page.HeadHeight);
+  bands.skip(1);
+  column.buttonBox = bands.take(buttonsHeight);
   return column;
 }
 

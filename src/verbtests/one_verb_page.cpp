@@ -97,8 +97,7 @@ void wndMain::vt1bnAdd_Action(PushButton& button) {
 
 bool wndMain::vt1Canvas_MouseDown(Point click) {
   EditField& field = vtEdit[Field::OneVerbAnswer];
-  const Grid keyboard = sideColumn({Pages.Frame().size(), preferences.MainFont, HeadHeight}).keyboard;
-  const auto key = keyboard.cellAt(click);
+  const auto key = sideColumn(measurePage(*this)).keyboard.cellInFrameAt(click);
   if (key && !field.ReadOnly()) insertAtCaret(field, keyboardLetter(*key));
   return false;
 }

@@ -1,7 +1,7 @@
 // What the layout of a test page starts from.
 #pragma once
 
-#include "platform/graphics.h"
+#include "layout/wnd_main.h"
 
 namespace parlemo {
 
@@ -11,7 +11,11 @@ struct PageMetrics {
 
   Size size;
   int textSize;
-  int headHeight;
+  int HeadHeight;
 };
+
+inline PageMetrics measurePage(const wndMain& window) {
+  return {window.Pages.Frame().size(), window.preferences.MainFont, window.HeadHeight};
+}
 
 }  // namespace parlemo

@@ -75,9 +75,9 @@ void placeButtons(wndMain& window, Rect row, int textSize) {
 }  // namespace
 
 void wndMain::vt2Canvas_Paint(Graphics& g) {
+  coverPage(vt2Canvas);
   const TestTable table{testData.exercise.items, verbs};
-  const TableGeometry geometry =
-      tableGeometry({coverPage(vt2Canvas).size(), preferences.MainFont, HeadHeight}, table);
+  const TableGeometry geometry = tableGeometry(measurePage(*this), table);
   const auto fields = std::span(vtEdit).first<kAnswerRows>();
 
   g.TextSize = geometry.instructionSize;

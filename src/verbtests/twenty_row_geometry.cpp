@@ -9,10 +9,12 @@ namespace parlemo {
 namespace {
 
 constexpr int kLeastMargins = 10;
+constexpr int kMostExtraMargins = 20;
 constexpr int kSmallestTextSize = 5;
 constexpr int kLeastGap = 6;
 constexpr int kWidestGap = 10;
 constexpr int kTallestRow = 34;
+constexpr int kBandPadding = 4;
 
 struct ColumnWidth {
   Column column;
@@ -64,7 +66,7 @@ void fillRoom(std::vector<ColumnWidth>& columns, int room) {
   const int total = totalOf(columns);
   int shares = 0;
   for (const ColumnWidth& column : columns) shares += sharesOf(column.column);
-  const int margins = std::min((room - total) / (shares + 1), 20);
+  const int margins = std::min((room - total) / (shares + 1), kMostExtraMargins);
   const int share = (room - total - margins) / shares;
   for (ColumnWidth& column : columns)
     column.width =
@@ -73,7 +75,7 @@ void fillRoom(std::vector<ColumnWidth>& columns, int room) {
 
 int instructionSize(const TestTable& table, Rect band) {
   Graphics g(band.height);
-  while (g.TextSize > 1 && g.TextHeight() > band.height - 4) --g.TextSize;
+  while (g.TextSize > 1 && g.TextHeight() > band.height - kBandPadding) --g.TextSize;
   return fittingTextSize(g, std::string(table.instruction()) + "xx", band.width);
 }
 
@@ -125,24 +127,24 @@ std::string TestTable::entry(Column column, const Item& item) const {
 TableGeometry tableGeometry(const PageMetrics& page, const TestTable& table) {
   Graphics g(page.textSize);
   const int buttonHeight = buttonSize(g, "").height;
-  std::vector<ColumnWidth> columns = fitColumns(g, table, page.size.width - kLeastMargins);
-  fillRoom(columns, page.size.width - kLeastMargins);
-  const int width = totalOf(columns);
+  std::vector<ColumnWidth> ColWidths = fitColumns(g, table, page.size.width - kLeastMargins);
+  fillRoom(ColWidths, page.size.width - kLeastMargins);
+  const int width = totalOf(ColWidths);
   const int left = (page.size.width - width) / 2;
 
   const int rows = static_cast<int>(table.items.size());
-  const int roomForRows = page.size.height - 2 * page.headHeight - buttonHeight;
+  const int roomForRows = page.size.height - 2 * page.HeadHeight - buttonHeight;
   const int bodyHeight = rows * std::min((roomForRows - 4 * kLeastGap) / rows, kTallestRow);
   const int spare = roomForRows - bodyHeight;
   const int gap = std::min(spare / 4, kWidestGap);
 
   TableGeometry geometry{.CalcFont = g.TextSize};
-  geometry.instruction = {left, spare / 2 - gap, width, page.headHeight};
+  geometry.instruction = {left, spare / 2 - gap, width, page.HeadHeight};
   geometry.instructionSize = instructionSize(table, geometry.instruction);
   geometry.buttonTextSize = std::min(geometry.instructionSize, page.textSize);
 
-  Rect header{left, geometry.instruction.bottom() + gap, 0, page.headHeight};
-  for (const ColumnWidth& column : columns) {
+  Rect header{left, geometry.instruction.bottom() + gap, 0, page.HeadHeight};
+  for (const ColumnWidth& column : ColWidths) {
     header = {header.right(), header.top, column.width, header.height};
     const Rect body{header.left, header.bottom(), header.width, bodyHeight};
     geometry.columns.push_back({column.column, header, {body, 1, rows}});

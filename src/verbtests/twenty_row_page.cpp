@@ -44,9 +44,8 @@ void wndMain::UpdateTest2Screen() {
 
 bool wndMain::vt2Canvas_MouseDown(Point click) {
   const TestTable table{testData.exercise.items, verbs};
-  const PageMetrics metrics{Pages.Frame().size(), preferences.MainFont, HeadHeight};
-  for (const TableColumn& column : tableGeometry(metrics, table).columns) {
-    const auto cell = column.rows.cellAt(click);
+  for (const TableColumn& column : tableGeometry(measurePage(*this), table).columns) {
+    const auto cell = column.rows.cellInFrameAt(click);
     if (cell && hasArrow(column.column)) clickArrowColumn(*this, column.column, cell->y);
   }
   return false;
