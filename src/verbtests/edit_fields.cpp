@@ -54,6 +54,7 @@ bool wndMain::vtEdit_KeyDown(EditField& field, Key key) {
     return true;
   }
   if (is(field, Field::VerbSearch)) verbSearchKey(key);
+  if (is(field, Field::ListName)) cl1bnSave.SetEnabled(true);
   if (!isAllowedKey(key.code)) return true;
 
   SelectedVTRow = field.Index;

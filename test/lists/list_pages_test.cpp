@@ -148,7 +148,8 @@ TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {
   ListsDriver app(withLists({"Alpha"}));
   app.push(ListButton::Add);
   app.rename("1");
-  EXPECT_FALSE(app->cl1bnSave.Enabled()) << "a refused key changes nothing";
+  EXPECT_FALSE(app->hasUnsavedList()) << "a refused key changes nothing";
+  EXPECT_TRUE(app->cl1bnSave.Enabled()) << "but any key in the name field offers to save";
   for (const auto& [name, message] : cases) {
     app.messages.clear();
     app.rename(name);
