@@ -1,0 +1,34 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "support/temp_folder.h"
+
+namespace parlemo {
+namespace {
+
+TEST(ReplaceFile, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
+  const std::string versions[] = {std::string(72'000, 'a'), std::string(71'000, 'b')};
+  const TempFolder folder;
+  const auto path = folder.path() / "settings";
+  replaceFile(path, versions[0]);
+
+  for (int moment = 0; moment < 100; ++moment) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    for (int turn = 0; writer == 0; turn = 1 - turn) replaceFile(path, versions[turn]);
+    std::this_thread::sleep_for(std::chrono::microseconds(200 * moment));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    const std::string left = readFile(path);
+    ASSERT_TRUE(left == versions[0] || left == versions[1]) << left.size() << " bytes";
+  }
+}
+
+}  // namespace
+}  // namespace parlemo
