@@ -15,6 +15,12 @@
 #include "platform/qt.h"
 #include "platform/style.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its pointers as offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace parlemo {
 namespace {
 
@@ -35,6 +41,13 @@ int pipeOfEndingSignals() {
   return signalPipe[0];
 }
 
+std::unique_ptr<QApplication> connectToWindowSystem() {
+  // Wayland lets no program place its windows, which the saved position and the help drawer need.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  return std::make_unique<QApplication>(argumentCount, arguments);
+}
+
 QIcon iconOf(std::string_view svg) {
   QSvgRenderer renderer(QByteArray(svg.data(), std::ssize(svg)));
   QIcon icon;
@@ -51,8 +64,7 @@ QIcon iconOf(std::string_view svg) {
 
 }  // namespace
 
-Application::Application(std::string_view iconSvg)
-    : application_(std::make_unique<QApplication>(argumentCount, arguments)) {
+Application::Application(std::string_view iconSvg) : application_(connectToWindowSystem()) {
   QApplication::setDesktopFileName("parlemo");
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(iconOf(iconSvg));

@@ -31,7 +31,7 @@ void startApplication() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(dropPlatformChatter);
   // Never destroyed: Qt does not like to be taken down after main has returned.
-  [[maybe_unused]] static const auto* application = new Application(programIcon());
+  [[maybe_unused]] static const Application* volatile application = new Application(programIcon());
 }
 
 Qt::KeyboardModifiers toQt(Modifier modifier) {
