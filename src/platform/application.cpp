@@ -16,8 +16,8 @@
 #include "platform/style.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig keeps its pointers as offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+// What these two libraries keep until the end is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 

@@ -77,6 +77,8 @@ Desktop::Desktop() {
     throw std::runtime_error("Xvfb did not start");
   display_ = ":" + text::trim(readFile(displayFile));
   mapScreen();
+  // A keyboard with dead keys. For a key that the keyboard lacks, xdotool would race the program.
+  run({"setxkbmap", "-layout", "us", "-variant", "intl"});
 
   const auto ready = files_.path() / "ready";
   windowManager_.emplace(
