@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kRadioIndent = 6;
 constexpr int kLeastPuzzleMargin = 10;
+constexpr int kUnframedEndShares = 2;  // above and below check boxes that have a whole step to themselves
 
 constexpr PerTense<std::string_view> kExamples = {
     {"I eat", "I used to eat", "I will eat", "I would eat", "I have eaten", "I had eaten",
@@ -60,14 +61,14 @@ public:
   }
 
   void firstVerbs(Rect body) {
-    const std::vector<Rect> rows = spreadRows(body, kLinkVerbCount, rowHeight, 2);
+    const std::vector<Rect> rows = spreadRows(body, kLinkVerbCount, rowHeight, kUnframedEndShares);
     const int left = centeredLeft(body, window.vt0cbLV);
     for (CheckBox& box : window.vt0cbLV) window.placeInRow(box, rows[box.Index], left);
   }
 
   void pronouns(Rect body) {
     constexpr int kRows = kPersonCount / 2;
-    const std::vector<Rect> rows = spreadRows(body, kRows, rowHeight, 2);
+    const std::vector<Rect> rows = spreadRows(body, kRows, rowHeight, kUnframedEndShares);
     const auto [singular, plural] = tenseColumns(body);
     for (CheckBox& box : window.vt0cbPronoun)
       window.placeInRow(box, rows[box.Index % kRows], box.Index < kRows ? singular : plural);
@@ -92,13 +93,15 @@ public:
 
   void testTypeAndStart(Rect body) {
     window.placeOnPage(window.vt0gbTest, body);
-    const auto radios = std::span(window.vt0rbTest).first<2>();
-    Bands bands(body, 2 * rowHeight + window.vt0bnStart.Height(), 4);
+    constexpr int kTestTypes = 2;
+    constexpr int kStartShares = 2;  // one above the button and one below
+    const auto radios = std::span(window.vt0rbTest).first<kTestTypes>();
+    Bands bands(body, kTestTypes * rowHeight + window.vt0bnStart.Height(), kTestTypes + kStartShares);
     for (RadioButton& radio : radios) {
       bands.skip(1);
       window.placeInRow(radio, bands.take(rowHeight), centeredLeft(body, radios));
     }
-    start(bands.take(window.vt0bnStart.Height(), 2));
+    start(bands.take(window.vt0bnStart.Height(), kStartShares));
   }
 
   void games(Rect body) {

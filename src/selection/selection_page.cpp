@@ -1,6 +1,5 @@
-// The selection page's controls: set up from the stored choices, and storing each choice as it is made. So
-// the settings always say what the page shows, and a choice that one mode hides is still there for the
-// others.
+// The selection page's controls: set up from the stored choices, and storing each choice as it is made.
+// So the settings always say what the page shows, and a choice that one mode hides is kept for the others.
 #include "layout/wnd_main.h"
 #include "selection/offers.h"
 #include "shell/controls.h"
@@ -41,8 +40,8 @@ void setUpVerbSource(wndMain& window) {
   Preferences& preferences = window.preferences;
   const bool shown = offersCustomLists(window.mode);
   setUpChoices(window.vt0rbList, shown, preferences.MainFont);
-  window.vt0rbList[preferences.CustomListSelected ? VerbSource::CustomList : VerbSource::Groups].SetValue(
-      true);
+  const VerbSource source = preferences.CustomListSelected ? VerbSource::CustomList : VerbSource::Groups;
+  window.vt0rbList[source].SetValue(true);
 
   PopupMenu& menu = window.vt0pmCustomLists;
   menu.SetVisible(shown);

@@ -12,7 +12,6 @@ namespace {
 constexpr int kArrowsInset = 3;
 constexpr int kValuePadding = 6;
 constexpr int kLabelGap = 4;
-constexpr int kBoxOval = 10;
 
 struct Dial {
   std::string_view label;
@@ -95,12 +94,11 @@ void wndMain::SpinCanvas_Paint(Canvas& face, Graphics& g) {
   g.TextSize = preferences.MainFont;
   const Rect frame = rowFrom(g.Bounds(), labelWidth(g, spin));
   g.ForeColor = kWhite;
-  g.FillRoundRect(frame, kBoxOval);
-  g.ForeColor = kFrameColor;
-  g.DrawRoundRect(frame, kBoxOval);
+  g.FillRect(frame);
+  g.ForeColor = kBlack;
+  g.DrawRect(frame);
 
   const int baseline = g.CaptionBaseline(frame);
-  g.ForeColor = kBlack;
   g.DrawString(dial.label, {0, baseline});
   g.DrawString(valueText(spin, preferences.*dial.setting), {frame.left + kValuePadding, baseline});
 }
