@@ -14,8 +14,7 @@ void printForm(const Verb& verb, Tense tense, Person person, std::string_view en
 
 void printTense(const Verb& verb, Tense tense) {
   if (isFinite(tense)) {
-    for (const Person person : kPersons)
-      printForm(verb, tense, person, verb.conjugation(tense).english[person]);
+    for (const Person person : kPersons) printForm(verb, tense, person, verb.conjugation(tense).Eng[person]);
   } else if (tense != Tense::Infinitif) {
     printForm(verb, tense, Person::Je, tense == Tense::PartPresent ? verb.EngPresentPart : verb.EngPastPart);
   }

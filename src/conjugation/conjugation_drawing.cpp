@@ -138,7 +138,7 @@ void drawVerbTitle(Graphics& g, Rect strip, const Verb& verb) {
 void drawTenseBlock(Graphics& g, Rect block, const Verb& verb, Tense tense) {
   if (!isFinite(tense)) return drawParticiple(g, block, verb, tense);
   const Grid rows{block, 1, 1 + kPersonCount};
-  drawRows(g, rows, kTenseNames[tense], verb.conjugation(tense).regular);
+  drawRows(g, rows, kTenseNames[tense], verb.conjugation(tense).Reg);
   const int size = g.TextSize;
   drawForms(g, rows, verb, tense);
   g.TextSize = size;

@@ -6,8 +6,6 @@
 namespace parlemo {
 namespace {
 
-constexpr Endings kPronouns = "me /te /se /nous /vous /se ";
-constexpr Endings kElidedPronouns = "m'/t'/s'/nous /vous /s'";
 constexpr Endings kImperatifPronouns = "/-toi//-nous/-vous/";
 
 bool hasPerson(Impersonal kind, Person person) {
@@ -18,7 +16,7 @@ bool hasPerson(Impersonal kind, Person person) {
 void addPronoun(std::string& form, Tense tense, Person person) {
   if (form.empty()) return;
   form = tense == Tense::Imperatif ? concat(form, kImperatifPronouns[person])
-                                   : concat((FirstIsVowel(form) ? kElidedPronouns : kPronouns)[person], form);
+                                   : withReflexivePronoun(person, form);
 }
 
 }  // namespace
@@ -28,7 +26,7 @@ void Del3rdPerson(Verb& verb) {
     if (hasPerson(verb.ThirdPerson, person)) continue;
     for (const Tense tense : kFiniteTenses) {
       verb.conjugation(tense).forms[person].clear();
-      verb.conjugation(tense).regular[person] = true;
+      verb.conjugation(tense).Reg[person] = true;
     }
   }
 }
@@ -46,7 +44,7 @@ void UpdateTotals(Verb& verb) {
   verb.RegularVerb = true;
   for (const Tense tense : kFiniteTenses) {
     Conjugation& conjugation = verb.conjugation(tense);
-    conjugation.allRegular = std::ranges::all_of(conjugation.regular, std::identity());
+    conjugation.allRegular = std::ranges::all_of(conjugation.Reg, std::identity());
     if (!conjugation.allRegular) verb.RegularVerb = false;
   }
 }

@@ -27,7 +27,7 @@ void compound(Conjugation& tense, const Verb& verb, const Endings& avoir, const 
   for (const Person person : kPersons) {
     tense.forms[person] = concat(auxiliary[person], " ", person >= Person::Nous ? plural : verb.PartPasse);
   }
-  tense.regular.fill(true);
+  tense.Reg.fill(true);
 }
 
 }  // namespace

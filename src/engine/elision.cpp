@@ -1,11 +1,13 @@
 // Elision: j'aime and s'habiller, but je hais and se hâter.
 #include <algorithm>
 
-#include "engine/grammar.h"
+#include "engine/rules.h"
 #include "text/text.h"
 
 namespace parlemo {
 namespace {
+
+constexpr Endings kReflexivePronouns = "me/te/se/nous/vous/se";
 
 // Spelling does not show whether an h is aspirated. These are the starts, without accents, of the verbs in
 // which it is; each is short enough to hold for all the verb's forms.
@@ -23,6 +25,15 @@ bool hasAspiratedH(std::string_view word) {
 bool FirstIsVowel(std::string_view word) {
   const std::string first = text::withoutAccents(text::lowercase(text::left(word, 1)));
   return first == "h" ? !hasAspiratedH(word) : first.find_first_of("aeiou") == 0;
+}
+
+std::string leadingTo(std::string_view word, std::string_view next) {
+  const bool elides = word.ends_with('e') && FirstIsVowel(next);
+  return elides ? concat(word.substr(0, word.size() - 1), "'") : concat(word, " ");
+}
+
+std::string withReflexivePronoun(Person person, std::string_view form) {
+  return concat(leadingTo(kReflexivePronouns[person], form), form);
 }
 
 }  // namespace parlemo

@@ -1,11 +1,11 @@
 // The English of every finite form, made from the English verb of the record.
+#include "engine/names.h"
 #include "engine/rules.h"
 #include "engine/tenses.h"
 
 namespace parlemo {
 namespace {
 
-constexpr Endings kSubjects = "I/you/he/we/you (pl)/they";
 constexpr Endings kPresentOfBe = "am/are/is/are/are/are";
 constexpr Endings kPastOfBe = "was/were/was/were/were/were";
 constexpr Endings kPresentOfHave = "have/have/has/have/have/have";
@@ -54,7 +54,7 @@ std::string command(const Verb& verb, Person person) {
 
 std::string inEnglish(const Verb& verb, Tense tense, Person person) {
   const bool isIt = person == Person::Il && verb.ThirdPerson != Impersonal::No;
-  const std::string_view subject = isIt ? "it" : kSubjects[person];
+  const std::string_view subject = isIt ? "it" : kEnglishSubjects[person];
   const std::string_view base = verb.EngInfShort;
   const std::string_view participle = verb.EngPastPart;
   switch (tense) {
@@ -78,7 +78,7 @@ std::string inEnglish(const Verb& verb, Tense tense, Person person) {
 
 void addEnglish(Verb& verb) {
   for (const Tense tense : kFiniteTenses) {
-    Row& english = verb.conjugation(tense).english;
+    Row& english = verb.conjugation(tense).Eng;
     for (const Person person : kPersons) english[person] = inEnglish(verb, tense, person);
   }
 }

@@ -1,7 +1,8 @@
-// The names of the tenses, persons and verb classes. The settings file stores choices by these numbers.
+// The tenses, persons and verb classes, and elision. The settings file stores choices by these numbers.
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "text/enum_array.h"
@@ -59,5 +60,9 @@ enum class Impersonal { No, IlOnly, IlAndIls };
 
 // Whether "je", "de" and the reflexive pronouns elide before `word`: a vowel or a mute h.
 bool FirstIsVowel(std::string_view word);
+// A pronoun or preposition as it stands before `next`, with its blank or apostrophe: "de ", "d'", "nous ".
+std::string leadingTo(std::string_view word, std::string_view next);
+// "me lave", "t'es lavé", "nous habiller".
+std::string withReflexivePronoun(Person person, std::string_view form);
 
 }  // namespace parlemo

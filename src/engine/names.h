@@ -14,5 +14,7 @@ inline constexpr PerTense<std::string_view> kTenseNames = {
 
 inline constexpr PerPerson<std::string_view> kPersonNames = {
     {"je", "tu", "il / elle", "nous", "vous", "ils / elles"}};
+inline constexpr PerPerson<std::string_view> kEnglishSubjects = {
+    {"I", "you", "he", "we", "you (pl)", "they"}};
 
 }  // namespace parlemo

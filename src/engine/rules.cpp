@@ -52,14 +52,14 @@ Row withEndings(std::string_view stem, const Endings& endings) {
 }
 
 void commit(Conjugation& tense, Row&& regular, std::optional<Row>&& NewConjugate) {
-  tense.regular.fill(true);
+  tense.Reg.fill(true);
   if (!NewConjugate) {
     tense.forms = std::move(regular);
     return;
   }
   tense.forms = std::move(*NewConjugate);
   for (const Person person : kPersons) {
-    if (!tense.forms[person].empty()) tense.regular[person] = tense.forms[person] == regular[person];
+    if (!tense.forms[person].empty()) tense.Reg[person] = tense.forms[person] == regular[person];
   }
 }
 

@@ -79,7 +79,7 @@ bool Verb::isRegular(Tense tense, Person person) const {
     case Tense::PartPresent: return PartPresentReg;
     case Tense::PartPasse: return PartPasseReg;
     case Tense::Infinitif: return true;
-    default: return conjugation(tense).regular[person];
+    default: return conjugation(tense).Reg[person];
   }
 }
 

@@ -21,9 +21,10 @@ struct Conjugation {
   // Without the subject, with the reflexive pronoun; empty where the verb has no such form.
   PerPerson<std::string> forms;
   // Whether the form follows the tense's regular rule; true for an empty form.
-  PerPerson<bool> regular{};
+  PerPerson<bool> Reg{};
   bool allRegular = false;
-  PerPerson<std::string> english;
+  // With its subject, "he speaks"; also for the persons that an impersonal verb lacks.
+  PerPerson<std::string> Eng;
 };
 
 struct Verb {
@@ -78,8 +79,8 @@ public:
   // The position of the verb with this `Infinitive` ("se laver"), or -1.
   int find(std::string_view infinitive) const;
 
-  // How each tense is formed, in the order of kTensesInTableOrder: the line count, then the lines joined by
-  // "*".
+  // How each tense is formed, in the order of kTensesInTableOrder.
+  // A text is its line count, then its lines joined by "*".
   std::array<std::string, kTensesInTableOrder.size()> RegStrs;
 
 private:

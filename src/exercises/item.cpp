@@ -30,7 +30,7 @@ void participleCalc(Item& item, const Verb& verb) {
 void finiteTenseCalc(Item& item, const Conjugation& conjugation, Person person) {
   item.Pronoun = person;
   item.VerbStrs = conjugation.forms;
-  item.EngTrans = conjugation.english[person];
+  item.EngTrans = conjugation.Eng[person];
   // English has one imperative for tu and vous.
   if (item.Tense == Tense::Imperatif && person == Person::Vous) item.EngTrans += " (plural)";
   item.PronounStr = kSubjects[person];

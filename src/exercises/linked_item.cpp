@@ -1,4 +1,5 @@
 // The texts of a linked-verb item: one of ten first verbs in the présent, then an infinitive.
+#include "engine/names.h"
 #include "exercises/item.h"
 
 namespace parlemo {
@@ -41,21 +42,6 @@ constexpr EnumArray<FirstVerb, FirstVerbForms, kLinkVerbCount> kFirstVerbs = {{{
 }}};
 // clang-format on
 
-constexpr PerPerson<std::string_view> kReflexivePronouns = {{"me", "te", "se", "nous", "vous", "se"}};
-constexpr PerPerson<std::string_view> kEnglishSubjects = {{"I", "you", "he", "we", "you (pl)", "they"}};
-
-// A pronoun or preposition as it stands before `next`, with its blank or apostrophe: "de ", "d'", "nous ".
-std::string leadingTo(std::string_view word, std::string_view next) {
-  if (word.empty()) return "";
-  if (word.ends_with('e') && FirstIsVowel(next)) return std::string(word.substr(0, word.size() - 1)) + "'";
-  return std::string(word) + " ";
-}
-
-std::string infinitiveFor(const Verb& verb, Person person) {
-  if (!verb.Reflexive) return verb.InfinSinSe;
-  return leadingTo(kReflexivePronouns[person], verb.InfinSinSe) + verb.InfinSinSe;
-}
-
 std::string englishClause(const EnglishPresent& english, Person person) {
   const std::string_view verb = person == Person::Je   ? english.afterI
                                 : person == Person::Il ? english.afterHe
@@ -69,8 +55,9 @@ Item LinkVerbsCalc(const VerbList& verbs, FirstVerb first, int index, Person per
   const FirstVerbForms& forms = kFirstVerbs[first];
   const Verb& second = verbs[index];
   Item item{.Index = index, .Pronoun = person, .LinkVerb = first};
-  item.Infin = infinitiveFor(second, person);
-  item.Answer = std::string(forms.present[person]) + " " + leadingTo(forms.preposition, item.Infin);
+  item.Infin = second.Reflexive ? withReflexivePronoun(person, second.InfinSinSe) : second.InfinSinSe;
+  item.Answer = std::string(forms.present[person]) + " ";
+  if (!forms.preposition.empty()) item.Answer += leadingTo(forms.preposition, item.Infin);
   item.EngTrans = englishClause(forms.english, person) + " to " + second.EngInfShort;
   item.PronounStr = subjectBefore(person, item.Answer);
   return item;

@@ -11,8 +11,7 @@ public:
   // "Start" on the selection page.
   [[nodiscard]] std::optional<Refusal> start(const Selection& selection, const VerbList& verbs,
                                              Random& random, const Confirm& confirm);
-  // "New test" and "New puzzle": draws again from what the last successful start accepted, without a
-  // question.
+  // "New test" and "New puzzle": draws again from the plan of the last successful start.
   [[nodiscard]] std::optional<Refusal> GetTestDataMain(const VerbList& verbs, Random& random);
 
   Exercise exercise;

@@ -1,4 +1,4 @@
-// The built-in verb table, conjugated once for all the engine's tests.
+// The built-in verb table, conjugated once for all the tests that need no window.
 #pragma once
 
 #include <stdexcept>
@@ -14,10 +14,12 @@ inline const VerbList& allVerbs() {
 }
 
 // `infinitive` has its pronoun: "se laver".
-inline const Verb& verbNamed(std::string_view infinitive) {
+inline int verbIndex(std::string_view infinitive) {
   const int index = allVerbs().find(infinitive);
   if (index < 0) throw std::invalid_argument("the table has no verb " + std::string(infinitive));
-  return allVerbs()[index];
+  return index;
 }
+
+inline const Verb& verbNamed(std::string_view infinitive) { return allVerbs()[verbIndex(infinitive)]; }
 
 }  // namespace parlemo

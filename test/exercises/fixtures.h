@@ -3,22 +3,11 @@
 
 #include <initializer_list>
 #include <ostream>
-#include <stdexcept>
 
+#include "engine/built_in_verbs.h"
 #include "exercises/verb_test_data.h"
 
 namespace parlemo {
-
-inline const VerbList& allVerbs() {
-  static const VerbList verbs = VerbList::builtIn();
-  return verbs;
-}
-
-inline int verbIndex(std::string_view infinitive) {
-  const int index = allVerbs().find(infinitive);
-  if (index < 0) throw std::invalid_argument("no verb " + std::string(infinitive));
-  return index;
-}
 
 inline VerbSet listOf(std::initializer_list<std::string_view> infinitives) {
   VerbSet list;

@@ -95,7 +95,7 @@ TEST(LinkedItem, AgreesWithTheVerbTable) {
   constexpr std::string_view kInfinitives[] = {"aimer",  "vouloir",   "aller",    "pouvoir", "décider",
                                                "devoir", "commencer", "préférer", "essayer", "continuer"};
   for (const FirstVerb first : allOf<FirstVerb, kLinkVerbCount>()) {
-    const Verb& verb = allVerbs()[verbIndex(kInfinitives[indexOf(first)])];
+    const Verb& verb = verbNamed(kInfinitives[indexOf(first)]);
     for (const Person person : kPersons) {
       const std::string answer = LinkVerbsCalc(allVerbs(), first, 0, person).Answer;
       EXPECT_EQ(answer.substr(0, answer.find(' ')), verb.Present.forms[person]);

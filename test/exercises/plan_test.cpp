@@ -74,10 +74,8 @@ TEST(Plan, NamesTheFirstThingMissing) {
         .Tenses = only(Imperatif, PartPresent, PartPasse, Infinitif),
         .puzzleType = StandardCrossword},
        "At least one fully conjugated tense must be selected for a standard crossword. / Please select a "
-       "tense "
-       "(other than the infinitive / imperative / present participle / past participle) by checking one of "
-       "the "
-       "boxes on the left of the screen"},
+       "tense (other than the infinitive / imperative / present participle / past participle) by checking "
+       "one of the boxes on the left of the screen"},
       {{.mode = LinkVerbs, .LinkVerbs = {}},
        "There are no 'First' conjugated verbs selected / Please select a verb by checking one of the boxes "
        "on the left of the screen"},
@@ -112,8 +110,7 @@ TEST(Plan, WithFewVerbsRefusesOrAsks) {
   const std::string nineVerbs = "asked: There are only 9 verbs which satisfy the selected options." + goOn;
   const std::string sixWords =
       "asked: You have requested 15 words in the puzzle.\rThere are only 6 verbs which satisfy the selected "
-      "options."
-      "\r\rPress 'O.K.' to continue using 6 words\rPress 'Cancel' to cancel the request: / ";
+      "options.\r\rPress 'O.K.' to continue using 6 words\rPress 'Cancel' to cancel the request: / ";
   const std::string omitted =
       "Note - some verbs in your selection may have been omitted as they are not in the correct format e.g. "
       "reflexive verbs";
