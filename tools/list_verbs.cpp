@@ -7,16 +7,17 @@
 namespace parlemo {
 namespace {
 
-void printForm(const Verb& verb, Tense tense, Person person, std::string_view english) {
+void printForm(const Verb& verb, Tense tense, Person person) {
   std::cout << verb.Infinitive << '\t' << indexOf(tense) << '\t' << indexOf(person) << '\t'
-            << verb.form(tense, person) << '\t' << verb.isRegular(tense, person) << '\t' << english << '\n';
+            << verb.form(tense, person) << '\t' << verb.isRegular(tense, person) << '\t'
+            << verb.Eng(tense, person) << '\n';
 }
 
 void printTense(const Verb& verb, Tense tense) {
   if (isFinite(tense)) {
-    for (const Person person : kPersons) printForm(verb, tense, person, verb.conjugation(tense).Eng[person]);
+    for (const Person person : kPersons) printForm(verb, tense, person);
   } else if (tense != Tense::Infinitif) {
-    printForm(verb, tense, Person::Je, tense == Tense::PartPresent ? verb.EngPresentPart : verb.EngPastPart);
+    printForm(verb, tense, Person::Je);
   }
 }
 

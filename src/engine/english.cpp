@@ -1,7 +1,6 @@
-// The English of every finite form, made from the English verb of the record.
+// The English of every form, made from the English verb of the record.
 #include "engine/names.h"
 #include "engine/rules.h"
-#include "engine/tenses.h"
 
 namespace parlemo {
 namespace {
@@ -52,35 +51,29 @@ std::string command(const Verb& verb, Person person) {
   return person == Person::Tu || person == Person::Vous ? verb.EngInfShort : "";
 }
 
-std::string inEnglish(const Verb& verb, Tense tense, Person person) {
-  const bool isIt = person == Person::Il && verb.ThirdPerson != Impersonal::No;
-  const std::string_view subject = isIt ? "it" : kEnglishSubjects[person];
-  const std::string_view base = verb.EngInfShort;
-  const std::string_view participle = verb.EngPastPart;
-  switch (tense) {
-    case Tense::Present: return present(subject, Phrase(base), person);
-    case Tense::Imparfait: return concat(subject, " used to ", base);
-    case Tense::Futur: return concat(subject, " will ", base);
-    case Tense::Conditionnel: return concat(subject, " would ", base);
-    case Tense::PasseCompose: return concat(subject, " ", kPresentOfHave[person], " ", participle);
-    case Tense::PlusQueParfait: return concat(subject, " had ", participle);
-    case Tense::FuturAnterieur: return concat(subject, " will have ", participle);
-    case Tense::CondPasse: return concat(subject, " would have ", participle);
-    case Tense::SubjPresent: return concat(".. that ", subject, " may ", base);
-    case Tense::SubjPasse: return concat(".. that ", subject, " may have ", participle);
-    case Tense::Imperatif: return command(verb, person);
-    case Tense::PasseSimple: return past(subject, verb, person);
-    default: throw std::logic_error("only a finite tense has persons");
-  }
-}
-
 }  // namespace
 
-void addEnglish(Verb& verb) {
-  for (const Tense tense : kFiniteTenses) {
-    Row& english = verb.conjugation(tense).Eng;
-    for (const Person person : kPersons) english[person] = inEnglish(verb, tense, person);
+std::string Verb::Eng(Tense tense, Person person) const {
+  const bool isIt = person == Person::Il && ThirdPerson != Impersonal::No;
+  const std::string_view subject = isIt ? "it" : kEnglishSubjects[person];
+  switch (tense) {
+    case Tense::Present: return present(subject, Phrase(EngInfShort), person);
+    case Tense::Imparfait: return concat(subject, " used to ", EngInfShort);
+    case Tense::Futur: return concat(subject, " will ", EngInfShort);
+    case Tense::Conditionnel: return concat(subject, " would ", EngInfShort);
+    case Tense::PasseCompose: return concat(subject, " ", kPresentOfHave[person], " ", EngPastPart);
+    case Tense::PlusQueParfait: return concat(subject, " had ", EngPastPart);
+    case Tense::FuturAnterieur: return concat(subject, " will have ", EngPastPart);
+    case Tense::CondPasse: return concat(subject, " would have ", EngPastPart);
+    case Tense::SubjPresent: return concat(".. that ", subject, " may ", EngInfShort);
+    case Tense::SubjPasse: return concat(".. that ", subject, " may have ", EngPastPart);
+    case Tense::Imperatif: return command(*this, person);
+    case Tense::PasseSimple: return past(subject, *this, person);
+    case Tense::PartPresent: return EngPresentPart;
+    case Tense::PartPasse: return EngPastPart;
+    case Tense::Infinitif: break;
   }
+  return concat("to ", EngInfShort);
 }
 
 }  // namespace parlemo

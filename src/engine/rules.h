@@ -90,7 +90,7 @@ using RowRule = Rule<Endings>;            // gives all six forms
 std::optional<std::string> applyRules(std::span<const WordRule> rules, const Verb& verb);
 std::optional<Row> applyRules(std::span<const RowRule> rules, const Verb& verb);
 
-// Allocates once and no more than is needed, which counts in a table of a hundred thousand texts.
+// Allocates once and no more than is needed, which counts in a table of fifty thousand texts.
 std::string concat(const auto&... parts) {
   std::string result((std::string_view(parts).size() + ...), ' ');
   char* end = result.data();

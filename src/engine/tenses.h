@@ -18,8 +18,6 @@ void CalcSubjPasseTense(Verb& verb);
 void CalcImperatifTense(Verb& verb);
 void CalcPasseSimpleTense(Verb& verb);
 
-// Gives every person its English, whether or not the verb has a form for it.
-void addEnglish(Verb& verb);
 // Empties the persons that an impersonal verb lacks.
 void Del3rdPerson(Verb& verb);
 void AddReflexive(Verb& verb);

@@ -26,7 +26,6 @@ void conjugate(Verb& verb) {
   CalcImperatifTense(verb);
   CalcPasseSimpleTense(verb);
 
-  addEnglish(verb);
   Del3rdPerson(verb);
   AddReflexive(verb);
   UpdateTotals(verb);

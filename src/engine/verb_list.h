@@ -23,8 +23,6 @@ struct Conjugation {
   // Whether the form follows the tense's regular rule; true for an empty form.
   PerPerson<bool> Reg{};
   bool allRegular = false;
-  // With its subject, "he speaks"; also for the persons that an impersonal verb lacks.
-  PerPerson<std::string> Eng;
 };
 
 struct Verb {
@@ -58,6 +56,8 @@ struct Verb {
   // For any tense; the participles and the infinitive ignore `person`. The infinitive counts as regular.
   const std::string& form(Tense tense, Person person) const;
   bool isRegular(Tense tense, Person person) const;
+  // "he speaks", "spoken", "to speak". Put together when asked for: storing it would double the table.
+  std::string Eng(Tense tense, Person person) const;
 };
 
 class VerbList {

@@ -17,20 +17,17 @@ constexpr int kShortestStem = 2;
 void InfinitiveCalc(Item& item, const Verb& verb) {
   item.Header = "Infinitive";
   item.VerbStrs.fill(verb.Infinitive);
-  item.EngTrans = "to " + verb.EngInfShort;
   item.PronounStr = "---";
 }
 
 void participleCalc(Item& item, const Verb& verb) {
   item.VerbStrs = {{verb.PartPresent, verb.PartPasse}};
-  item.EngTrans = item.Tense == Tense::PartPresent ? verb.EngPresentPart : verb.EngPastPart;
   item.PronounStr = "-";
 }
 
 void finiteTenseCalc(Item& item, const Conjugation& conjugation, Person person) {
   item.Pronoun = person;
   item.VerbStrs = conjugation.forms;
-  item.EngTrans = conjugation.Eng[person];
   // English has one imperative for tu and vous.
   if (item.Tense == Tense::Imperatif && person == Person::Vous) item.EngTrans += " (plural)";
   item.PronounStr = kSubjects[person];
@@ -72,7 +69,10 @@ std::string subjectBefore(Person person, std::string_view form) {
 
 Item makeItem(const VerbList& verbs, int index, Tense tense, Person person, ExerciseMode mode) {
   const Verb& verb = verbs[index];
-  Item item{.Index = index, .Tense = tense, .Answer = verb.form(tense, person)};
+  Item item{.Index = index,
+            .Tense = tense,
+            .Answer = verb.form(tense, person),
+            .EngTrans = verb.Eng(tense, person)};
   if (tense == Tense::Infinitif) {
     InfinitiveCalc(item, verb);
   } else {

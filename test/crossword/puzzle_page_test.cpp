@@ -195,7 +195,7 @@ void makeCrowded(PuzzlePage& app) {
   const auto longest = [&](const auto& textOf) {
     return &*std::ranges::max_element(app->verbs, {}, [&](const Verb& verb) { return textOf(verb).size(); });
   };
-  const auto clueOf = [](const Verb& verb) { return verb.SubjPresent.Eng[Person::Vous]; };
+  const auto clueOf = [](const Verb& verb) { return verb.Eng(Tense::SubjPresent, Person::Vous); };
   const auto answerOf = [](const Verb& verb) { return verb.Conditionnel.forms[Person::Ils]; };
   const Item item{
       .Index = app->verbs.find(longest([](const Verb& verb) { return verb.EngInfLong; })->Infinitive),

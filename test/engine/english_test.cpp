@@ -8,7 +8,9 @@ namespace parlemo {
 namespace {
 
 std::string englishRow(std::string_view infinitive, Tense tense) {
-  return text::join(verbNamed(infinitive).conjugation(tense).Eng, "/");
+  PerPerson<std::string> row;
+  for (const Person person : kPersons) row[person] = verbNamed(infinitive).Eng(tense, person);
+  return text::join(row, "/");
 }
 
 TEST(English, EveryTenseHasItsWording) {
@@ -26,7 +28,7 @@ TEST(English, EveryTenseHasItsWording) {
       {Tense::PasseSimple, "he went out"},
   };
   for (const auto& [tense, english] : cases) {
-    EXPECT_EQ(verbNamed("sortir").conjugation(tense).Eng[Person::Il], english);
+    EXPECT_EQ(verbNamed("sortir").Eng(tense, Person::Il), english);
   }
   EXPECT_EQ(englishRow("sortir", Tense::Imperatif), "/go out//Let's go out/go out/");
 }
@@ -36,7 +38,7 @@ TEST(English, BeFollowsItsSubjectAndImpersonalVerbsSayIt) {
   EXPECT_EQ(englishRow("pouvoir", Tense::PasseSimple),
             "I was able/you were able/he was able/we were able/you (pl) were able/they were able");
   EXPECT_EQ(englishRow("coûter", Tense::Present), "I cost/you cost/it costs/we cost/you (pl) cost/they cost");
-  EXPECT_EQ(verbNamed("devenir").PasseSimple.Eng[Person::Nous], "we became");
+  EXPECT_EQ(verbNamed("devenir").Eng(Tense::PasseSimple, Person::Nous), "we became");
 }
 
 TEST(English, HeForms) {
@@ -47,7 +49,7 @@ TEST(English, HeForms) {
       {"embrasser", "he kisses"}, {"peser", "he weighs"},     {"falloir", "it is necessary"},
   };
   for (const auto& [infinitive, english] : cases) {
-    EXPECT_EQ(verbNamed(infinitive).Present.Eng[Person::Il], english);
+    EXPECT_EQ(verbNamed(infinitive).Eng(Tense::Present, Person::Il), english);
   }
 }
 
