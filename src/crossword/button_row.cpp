@@ -1,5 +1,6 @@
 #include "crossword/button_row.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "shell/drawing.h"
@@ -11,9 +12,18 @@ constexpr std::array<std::string_view, kAidCount> kAidLabels = {"Clear", "Fill",
 constexpr Instructions kListHelp = {"Click the first column to show the Dorove word",
                                     "Click the last column for a clue to the word position"};
 constexpr int kAidButtonPadding = 6;
-constexpr int kAidBoxMargin = 3;
+constexpr int kLeastGaps = 48;  // together, across a crossword's row
 
 int buttonHeight(int textSize) { return buttonSize(Graphics(textSize), "").height; }
+
+// Round the small buttons of a box, and between them.
+int aidMargin(int textSize) { return textSize * 3 / 7; }
+int aidGap(int textSize) { return textSize / 4; }
+
+int aidBoxWidth(const Graphics& g) {
+  const int pitch = whole(g.StringWidth("Letterxx")) + aidGap(g.TextSize);
+  return kScopeCount * pitch - aidGap(g.TextSize) + 2 * aidMargin(g.TextSize);
+}
 
 // Side by side, with equal gaps before, between and after.
 template <std::size_t Count>
@@ -45,7 +55,8 @@ ButtonRow::ButtonRow(Rect row, int textSize, bool wordSearch) : metrics_(textSiz
     placePair(Print, PrintAnswer, print);
     instructions_ = help;
   } else {
-    const int boxWidth = kScopeCount * whole(metrics_.StringWidth("Letterxx"));
+    const int roomForBoxes = row.width - optionsWidth - printWidth - kLeastGaps;
+    const int boxWidth = std::min(aidBoxWidth(metrics_), roomForBoxes / kAidCount);
     const auto [clear, fill, check, options, print] =
         spread(row, {boxWidth, boxWidth, boxWidth, optionsWidth, printWidth});
     for (const Rect box : {clear, fill, check}) addAid(box);
@@ -60,15 +71,16 @@ void ButtonRow::placePair(PuzzleButton upper, PuzzleButton lower, Rect column) {
   pushButtons[lower] = {column.left, column.bottom() - height, column.width, height};
 }
 
-// The buttons stand at the foot of the box, and neighbours share a border.
+// The buttons stand at the foot of the box.
 void ButtonRow::addAid(Rect box) {
-  const int height = metrics_.TextHeight() + kAidButtonPadding;
-  const Rect inside = withClosingLines(box).inset(kAidBoxMargin, kAidBoxMargin);
-  const Grid foot{{inside.left, inside.bottom() - height, inside.width - 1, height}, kScopeCount};
+  const int margin = aidMargin(metrics_.TextSize);
+  const int gap = aidGap(metrics_.TextSize);
+  const Rect inside = withClosingLines(box).inset(margin, margin);
+  const Size button{(inside.width + gap) / kScopeCount - gap, metrics_.TextHeight() + kAidButtonPadding};
+  const int left = inside.centered({kScopeCount * (button.width + gap) - gap, 0}).left;
   for (int scope = 0; scope < kScopeCount; ++scope) {
-    Rect& button = aidButtons[aidBoxes_.size() * kScopeCount + scope];
-    button = foot.cell(scope, 0);
-    ++button.width;
+    aidButtons[aidBoxes_.size() * kScopeCount + scope] = {
+        left + scope * (button.width + gap), inside.bottom() - button.height, button.width, button.height};
   }
   aidBoxes_.push_back(box);
 }

@@ -1,6 +1,7 @@
 #include "crossword/grid_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "crossword/puzzle_geometry.h"
@@ -20,12 +21,16 @@ constexpr Color kOutlineColor{0xFF2E00};
 constexpr int kOutlineOval = 20;
 constexpr int kOutlinePen = 2;
 constexpr int kSmallestRoomyCell = 24;
+constexpr int kTypedLetterShift = 2;
+constexpr double kDigitHeight = 0.75;  // of the text size
+
+int rounded(double length) { return whole(std::round(length)); }
 
 int cellSide(const Grid& grid) { return grid.area.width / grid.cols; }
 
 // Small cells give a larger part of themselves to their text, which would otherwise be illegible.
 int letterSize(int cell) { return std::max(cell * 3 / 5, std::min(cell * 4 / 5, 12)); }
-int numberSize(int cell) { return std::max(cell * 3 / 10, std::min(cell * 2 / 5, 9)); }
+int numberSize(int cell) { return std::max(cell * 3 / 10, std::min(cell * 9 / 20, 10)); }
 
 // A wide pen would hide the letter of a small cell.
 int markingPen(int cell) { return cell < kSmallestRoomyCell ? 2 : 3; }
@@ -35,32 +40,50 @@ void fillCell(Graphics& g, const Grid& grid, GridPos at, Color color) {
   g.FillRect(areaOf(grid, at));
 }
 
-// A crossword's letters stand a little right of and below the middle, clear of the clue numbers.
-void drawLetters(Graphics& g, const Grid& grid, const XWords& puzzle, char32_t PuzzleCell::*letter) {
-  const int cell = cellSide(grid);
-  const int size = std::exchange(g.TextSize, letterSize(cell));
-  const Point place = puzzle.isWordSearch() ? Point{0, baselineIn(g, 0, cell)} : Point{2, cell * 4 / 5};
-  g.ForeColor = kBlack;
-  for (const GridPos at : puzzle.cells.positions()) {
-    if (puzzle.cells[at].*letter == kNoLetter) continue;
-    const std::string text = text::encode(puzzle.cells[at].*letter);
-    const Rect area = areaOf(grid, at);
-    const int centering = whole(1 + (cell - g.StringWidth(text)) / 2);
-    g.DrawString(text, {area.left + place.x + centering, area.top + place.y});
-  }
-  g.TextSize = size;
+// Where a cell's number stands, just inside a check frame. The digits reach from the top to the bottom.
+Rect numberArea(Rect cell, int number) {
+  const Graphics g(numberSize(cell.width));
+  const int indent = markingPen(cell.width);
+  return {cell.left + indent, cell.top + indent, whole(g.StringWidth(std::to_string(number))),
+          rounded(g.TextSize * kDigitHeight)};
 }
 
 void drawClueNumbers(Graphics& g, const Grid& grid, const XWords& puzzle) {
   const int size = std::exchange(g.TextSize, numberSize(cellSide(grid)));
-  const int indent = markingPen(cellSide(grid));
   g.ForeColor = kBlack;
   for (const GridPos at : puzzle.cells.positions()) {
-    if (puzzle.cells[at].ClueNo == 0) continue;
+    const int number = puzzle.cells[at].ClueNo;
+    if (number == 0) continue;
+    const Rect area = numberArea(areaOf(grid, at), number);
+    g.DrawString(std::to_string(number), {area.left, area.bottom()});
+  }
+  g.TextSize = size;
+}
+
+Point searchLetterPlace(const Graphics& g, Rect cell, double width) {
+  return {whole(cell.left + 1 + (cell.width - width) / 2), baselineIn(g, cell.top, cell.height)};
+}
+
+// A little right of and below the middle. In a small cell that does not keep an accent clear of a number of
+// two digits, so there the letter moves aside as far as the cell allows.
+Point typedLetterPlace(const Graphics& g, Rect cell, double width, int number) {
+  double middle = cell.left + cell.width / 2.0 + kTypedLetterShift;
+  if (number != 0) middle = std::max(middle, numberArea(cell, number).right() + g.StringWidth("e") / 2);
+  const double left = std::min(middle - width / 2, cell.right() - 1 - width);
+  return {rounded(left), cell.top + rounded(cell.height * 0.75) + kTypedLetterShift};
+}
+
+void drawLetters(Graphics& g, const Grid& grid, const XWords& puzzle, char32_t PuzzleCell::*letter) {
+  const int size = std::exchange(g.TextSize, letterSize(cellSide(grid)));
+  g.ForeColor = kBlack;
+  for (const GridPos at : puzzle.cells.positions()) {
+    const PuzzleCell& cell = puzzle.cells[at];
+    if (cell.*letter == kNoLetter) continue;
+    const std::string text = text::encode(cell.*letter);
+    const double width = g.StringWidth(text);
     const Rect area = areaOf(grid, at);
-    const int digitHeight = g.TextSize * 3 / 4;
-    g.DrawString(std::to_string(puzzle.cells[at].ClueNo),
-                 {area.left + indent, area.top + indent + digitHeight});
+    g.DrawString(text, puzzle.isWordSearch() ? searchLetterPlace(g, area, width)
+                                             : typedLetterPlace(g, area, width, cell.ClueNo));
   }
   g.TextSize = size;
 }
@@ -102,12 +125,12 @@ void outlineStraightWord(Graphics& g, const Grid& grid, const WordRun& word) {
   g.DrawRoundRect(withClosingLines(cells).inset(1, 1), std::min(kOutlineOval, first.width));
 }
 
-// Three corners of a diagonal word's outline: the end cell's corner that points `outwards`, between a point
-// on each of the two edges that meet there.
+// Three corners of a diagonal word's outline: the end cell's corner that points `outwards`, between the
+// middles of the two edges that meet there.
 std::array<Point, 3> tipOf(Rect cell, GridPos outwards) {
   const Point corner{outwards.Col > 0 ? cell.right() - 1 : cell.left + 1,
                      outwards.Row > 0 ? cell.bottom() - 1 : cell.top + 1};
-  const int edge = cell.width * 3 / 5;
+  const int edge = cell.width < kSmallestRoomyCell ? cell.width * 3 / 5 : cell.width / 2;
   return {{{corner.x, corner.y - outwards.Row * edge}, corner, {corner.x - outwards.Col * edge, corner.y}}};
 }
 
@@ -125,8 +148,11 @@ void DrawWordSearch(Graphics& g, const Grid& grid, const XWords& puzzle) {
   g.ForeColor = kOutlineColor;
   for (const Clue& word : puzzle.hiddenWords) {
     if (!word.ShowClue) continue;
-    const bool diagonal = word.step().Col != 0 && word.step().Row != 0;
-    diagonal ? outlineDiagonalWord(g, grid, word) : outlineStraightWord(g, grid, word);
+    if (isDiagonal(word.step())) {
+      outlineDiagonalWord(g, grid, word);
+    } else {
+      outlineStraightWord(g, grid, word);
+    }
   }
   g.PenWidth = 1;
 }

@@ -37,12 +37,11 @@ bool wndMain::cw1Canvas_MouseDown(Point click) {
 
 void wndMain::cw1Canvas_MouseDrag(Point pointer) {
   XWords& puzzle = testData.exercise.puzzle;
-  const auto before = puzzle.search.drag;
-  if (!before) return;
+  if (!puzzle.search.drag) return;
   const PuzzleGeometry page = puzzleGeometry();
-  const Point middle = areaOf(page.grid, before->from).center();
+  const Point middle = areaOf(page.grid, puzzle.search.drag->from).center();
   continueDrag(puzzle, page.nearestCell(pointer), {pointer.x - middle.x, pointer.y - middle.y});
-  if (puzzle.search.drag != before) cw1Canvas.Refresh();
+  cw1Canvas.Refresh();
 }
 
 void wndMain::cw1Canvas_MouseUp(Point /*pointer*/) {
@@ -74,7 +73,7 @@ void wndMain::cw1bn_Action(PushButton& button) {
     case Print:
     case PrintAnswer: return PrintCW(pressed == PrintAnswer);
     case Fill:
-    case Clear: setAllFound(testData.exercise.puzzle, pressed == Fill); return cw1Canvas.Refresh();
+    case Clear: setAllFound(testData.exercise.puzzle, pressed == Fill); cw1Canvas.Refresh();
   }
 }
 

@@ -68,6 +68,7 @@ void continueDrag(XWords& puzzle, GridPos under, Point offset) {
     line.to = line.from + step * i;
     puzzle.cells[line.to].LetterTyped = kDragMark;
   }
+  if (isDiagonal(step)) line.to = under;
 }
 
 void endDrag(XWords& puzzle) {

@@ -39,6 +39,8 @@ inline constexpr int kBearingCount = 8;
 inline constexpr EnumArray<Bearing, GridPos, kBearingCount> kBearingSteps = {
     {{{0, 1}, {1, 0}, {1, -1}, {1, 1}, {0, -1}, {-1, 0}, {-1, -1}, {-1, 1}}}};
 
+constexpr bool isDiagonal(GridPos step) { return step.Col != 0 && step.Row != 0; }
+
 constexpr Bearing bearingOf(Direction direction) {
   return direction == Direction::Across ? Bearing::Right : Bearing::Down;
 }

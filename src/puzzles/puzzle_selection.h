@@ -20,7 +20,7 @@ struct CrosswordCursor {
 // The columns of a word search's list.
 enum class SearchColumn { Dorove, English, Hint };
 
-// Along a row, a column or a diagonal.
+// The two ends of a drag.
 struct DragLine {
   GridPos from;
   GridPos to;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "crossword/button_row.h"
 #include "crossword/puzzle_geometry.h"
@@ -116,6 +117,46 @@ TEST(CrosswordPage, ClicksSelectAndAResizeKeepsTheWorkAndTheSelection) {
   EXPECT_EQ(app.fill(app.cell(word.cell(2))), kWhite);
 }
 
+// Accents are thin, so light grey counts too.
+bool isInk(Color color) { return (color.rgb & 0xFF) < 0xD8; }
+
+TEST(CrosswordPage, NoAccentTouchesTheNumberOfItsCell) {
+  PuzzlePage app(largest(PuzzleType::StandardCrossword));
+  const GridPos at = app.puzzle().clues[Direction::Across].back().first;
+  ASSERT_GE(app.puzzle().cells[at].ClueNo, 10);
+  const auto inkWith = [&](char32_t letter) {
+    app.puzzle().cells[at].LetterTyped = letter;
+    app.run([&] { app->cw1Canvas.Refresh(); });
+    const auto pixels = app.pixels(app.window());
+    const Rect cell = app.cell(at);
+    std::set<std::pair<int, int>> ink;
+    for (int y = cell.top + 1; y < cell.bottom(); ++y) {
+      for (int x = cell.left + 1; x < cell.right(); ++x) {
+        if (isInk(pixels[y * app->Width() + x])) ink.emplace(x, y);
+      }
+    }
+    return ink;
+  };
+
+  for (const Size size : {Size{800, 578}, {900, 628}, {1000, 678}}) {
+    app.resize(size);
+    const auto number = inkWith(kNoLetter);
+    ASSERT_FALSE(number.empty());
+    for (const char32_t letter : std::u32string_view(U"éèêîïâ")) {
+      const auto both = inkWith(letter);
+      ASSERT_GT(both.size(), number.size());
+      const auto touchesLetter = [&](std::pair<int, int> dot) {
+        const auto [x, y] = dot;
+        return std::ranges::any_of(
+            std::array<std::pair<int, int>, 3>{{{x + 1, y}, {x, y + 1}, {x + 1, y + 1}}},
+            [&](auto next) { return both.contains(next) && !number.contains(next); });
+      };
+      EXPECT_TRUE(std::ranges::none_of(number, touchesLetter))
+          << text::encode(letter) << " at " << size.width;
+    }
+  }
+}
+
 TEST(WordSearchPage, IsSolvedByDraggingFromEitherEnd) {
   PuzzlePage app(largest(PuzzleType::SearchAllDirections));
   for (int line = 0; const Clue& word : app.puzzle().hiddenWords) {
@@ -212,7 +253,8 @@ TEST(PuzzleLayout, IsLegibleAndFreeOfFaultsWithTheLongestTexts) {
     PuzzlePage app(largest(type));
     makeCrowded(app);
     app.puzzle().isWordSearch() ? app.press(PuzzleButton::Fill) : app.press(Aid::Fill, Scope::All);
-    for (const Size size : {Size{1000, 678}, {800, 578}, {800, 1200}, {2000, 578}, {2000, 1200}}) {
+    for (const Size size :
+         {Size{1000, 678}, {800, 578}, {800, 1200}, {1140, 1200}, {2000, 578}, {2000, 1200}}) {
       SCOPED_TRACE(testing::Message() << indexOf(type) << ": " << size.width << " x " << size.height);
       app->preferences.MainFont = kTextSizes.highest;
       app.resize(size);
