@@ -43,7 +43,7 @@ void showListNames(Listbox& list, Preferences& store) {
   std::vector<ListRow> rows(store.nCustomLists);
   for (int slot = 0; slot < store.nCustomLists; ++slot) rows[slot].cells = {store.CustomListNames[slot]};
   list.SetRows(std::move(rows));
-  if (!store.isCustomList(store.CustomListNo)) store.CustomListNo = 0;
+  ensureCurrentList(store);
   list.SetListIndex(store.CustomListNo);
 }
 

@@ -47,6 +47,17 @@ bool anotherListIsNamed(const Preferences& store, std::string_view name) {
   });
 }
 
+// Under an empty name, the first free slot.
+int slotNamed(const Preferences& store, std::string_view name) {
+  const auto found = std::ranges::find(store.CustomListNames, name);
+  return found == store.CustomListNames.end() ? kNoList
+                                              : static_cast<int>(found - store.CustomListNames.begin());
+}
+
+bool has(const ListsByName& lists, const std::string& name, const VerbSet& verbs) {
+  return lists.contains(name) && lists.at(name) == verbs;
+}
+
 }  // namespace
 
 void compactCustomLists(Preferences& store) { rearrange(store, namedSlots(store)); }
@@ -61,6 +72,10 @@ void DeleteCustomList(Preferences& store, int row) {
   store.CustomListNames[row].clear();
   SortCustomLists(store);
   store.CustomListNo = 0;
+}
+
+void ensureCurrentList(Preferences& store) {
+  if (!store.isCustomList(store.CustomListNo)) store.CustomListNo = 0;
 }
 
 VerbSet LoadCustomList(Preferences& store, ListEditMode mode) {
@@ -85,6 +100,25 @@ void CommitCustomList(Preferences& store, std::string_view name, const VerbSet& 
   store.CustomListNames[store.CustomListNo] = name;
   store.CustomLists[store.CustomListNo] = verbs;
   SortCustomLists(store);
+}
+
+ListsByName listsByName(const Preferences& store) {
+  ListsByName lists;
+  for (const int slot : namedSlots(store))
+    lists.emplace(store.CustomListNames[slot], store.CustomLists[slot]);
+  return lists;
+}
+
+void adoptNewerLists(Preferences& store, const ListsByName& before, const ListsByName& after) {
+  const ListsByName own = listsByName(store);
+  for (const auto& [name, verbs] : after) {
+    const bool changedHere = own.contains(name) && !has(before, name, own.at(name));
+    const int slot = slotNamed(store, own.contains(name) ? name : "");
+    if (has(before, name, verbs) || changedHere || slot == kNoList) continue;
+    store.CustomListNames[slot] = name;
+    store.CustomLists[slot] = verbs;
+    SortCustomLists(store);
+  }
 }
 
 }  // namespace parlemo

@@ -2,7 +2,9 @@
 // CustomListNo goes with the list that it names, so that an exercise never silently gets another one.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "settings/preferences.h"
@@ -15,6 +17,8 @@ void compactCustomLists(Preferences& store);
 void SortCustomLists(Preferences& store);
 // The first list becomes the current one.
 void DeleteCustomList(Preferences& store, int row);
+// Before the lists are offered: the first becomes the current one if none is.
+void ensureCurrentList(Preferences& store);
 
 // Begins work on a new list, on the current one or on a copy of it, and returns the verbs to start from. No
 // list and no choice of list changes before the commit.
@@ -27,5 +31,12 @@ bool hasRoomFor(const Preferences& store, ListEditMode mode);
 std::optional<ListFault> findListFault(const Preferences& store, std::string_view name, int verbCount);
 // Saves a list that has no fault, and makes it the current one.
 void CommitCustomList(Preferences& store, std::string_view name, const VerbSet& verbs);
+
+using ListsByName = std::map<std::string, VerbSet>;
+
+ListsByName listsByName(const Preferences& store);
+// Takes in the lists of `after` that are new or changed since `before`, as far as there is room, except those
+// that were edited in `store` too. It deletes none.
+void adoptNewerLists(Preferences& store, const ListsByName& before, const ListsByName& after);
 
 }  // namespace parlemo

@@ -60,23 +60,25 @@ SettingsFile::SettingsFile(const UserFolders& folders) : path_(locate(folders)) 
 Preferences SettingsFile::ReadPreferences(ScreenArea screen) {
   Preferences defaults;
   defaults.Init(screen);
-  if (auto stored = decodeSettings(readBytes(path_), defaults)) return *stored;
-
-  unread_ = isThere(path_);
+  if (const auto stored = decodeSettings(readBytes(path_), defaults)) {
+    listsRead_ = listsByName(*stored);
+    return *stored;
+  }
   defaults.EnterOptions = true;
   return defaults;
 }
 
-void SettingsFile::WritePreferences(const Preferences& preferences, const Replace& replace) {
+void SettingsFile::WritePreferences(Preferences preferences, const Replace& replace) {
   if (!preferences.ProgramOK) return;
 
-  std::error_code error;
-  if (unread_ && isThere(path_)) {
+  if (const auto stored = decodeSettings(readBytes(path_), preferences)) {
+    adoptNewerLists(preferences, listsRead_, listsByName(*stored));
+  } else if (isThere(path_)) {
     // It may hold lists that can still be rescued, so it is never written over.
+    std::error_code error;
     fs::rename(path_, fs::path(path_) += ".unread", error);
     if (error) return;
   }
-  unread_ = false;
   replace(path_, encodeSettings(preferences));
 }
 

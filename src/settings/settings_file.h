@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "settings/custom_lists.h"
 #include "settings/preferences.h"
 
 namespace parlemo {
@@ -29,12 +30,13 @@ public:
   // Without a usable file: the defaults for this screen, with EnterOptions set.
   Preferences ReadPreferences(ScreenArea screen);
   // Writes nothing before ProgramOK. A file that could not be read is first kept under its name plus
-  // ".unread".
-  void WritePreferences(const Preferences& preferences, const Replace& replace);
+  // ".unread". The program may be open twice, so lists that were saved into the file since it was read are
+  // kept.
+  void WritePreferences(Preferences preferences, const Replace& replace);
 
 private:
   std::filesystem::path path_;
-  bool unread_ = false;
+  ListsByName listsRead_;
 };
 
 }  // namespace parlemo

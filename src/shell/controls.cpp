@@ -1,5 +1,6 @@
 #include "shell/controls.h"
 
+#include "settings/custom_lists.h"
 #include "shell/drawing.h"
 
 namespace parlemo {
@@ -22,7 +23,7 @@ void fitButton(Control& button, int textSize, int padding) {
 }
 
 void fillCustomListMenu(PopupMenu& menu, Preferences& preferences) {
-  if (!preferences.isCustomList(preferences.CustomListNo)) preferences.CustomListNo = 0;
+  ensureCurrentList(preferences);
   const auto& names = preferences.CustomListNames;
   menu.SetRows({names.begin(), names.begin() + preferences.nCustomLists});
   menu.SetListIndex(preferences.CustomListNo);

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "engine/built_in_verbs.h"
+
 namespace parlemo {
 namespace {
 
@@ -43,6 +45,17 @@ TEST(CustomLists, FaultsAreFoundInOrderAndAListMayKeepItsOwnName) {
     LoadCustomList(store, mode);
     EXPECT_EQ(findListFault(store, name, verbCount), fault) << name;
   }
+}
+
+// Users' lists hold positions in the verb table. Were a verb inserted, removed or moved, their lists would
+// silently hold other verbs, so this figure must not change once the program is released.
+TEST(CustomLists, TheVerbsKeepThePositionsThatSavedListsKnowThemBy) {
+  constexpr int kReleasedVerbs = 702;
+  std::uint32_t fingerprint = 0;
+  for (int verb = 0; verb < kReleasedVerbs; ++verb) {
+    for (const unsigned char byte : allVerbs()[verb].Infinitive) fingerprint = 31 * fingerprint + byte;
+  }
+  EXPECT_EQ(fingerprint, 2591768937U);
 }
 
 // The store is compared with a map from name to verbs after every step, also while it is full.

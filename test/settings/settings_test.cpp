@@ -136,5 +136,51 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsKeptAsideOnlyWhenItIsReplaced) {
   EXPECT_FALSE(SettingsFile(folders).ReadPreferences(kScreen).EnterOptions);
 }
 
+// A list is written "name=verb"; the one marked with "*" is the current one.
+void setLists(Preferences& preferences, std::string_view lists) {
+  preferences.CustomListNames = {};
+  preferences.CustomLists = {};
+  int slot = 0;
+  for (const std::string& list : text::split(lists, " ")) {
+    if (list.empty()) continue;
+    if (list.ends_with('*')) preferences.CustomListNo = slot;
+    preferences.CustomListNames[slot] = list.substr(0, 1);
+    preferences.CustomLists[slot++].set(list[2] - '0');
+  }
+  compactCustomLists(preferences);
+}
+
+TEST_F(SettingsFileTest, AProgramThatIsOpenTwiceLosesNoList) {
+  struct Case {
+    std::string_view atStart, closedFirst, closedLast, expected;
+  };
+  const Case cases[] = {
+      {"", "a=1", "b=2*", "a=1 b=2*"},
+      {"a=1 b=2", "a=5 b=2 c=3", "a=1 b=2*", "a=5 b=2* c=3"},
+      {"a=1 b=2", "a=1 b=2", "b=2*", "b=2*"},
+      {"a=1 b=2", "a=5", "a=6 b=2*", "a=6 b=2*"},  // the last word counts,
+      {"a=1 b=2", "a=5 b=2", "b=2*", "a=5 b=2*"},  // unless it would delete new work
+  };
+  for (const Case& c : cases) {
+    const auto close = [](SettingsFile& file, std::string_view lists) {
+      Preferences preferences = defaults();
+      preferences.ProgramOK = true;
+      setLists(preferences, lists);
+      file.WritePreferences(preferences, writeFile);
+    };
+    SettingsFile first(folders), last(folders);
+    fs::remove(first.path());
+    if (!c.atStart.empty()) close(first, c.atStart);
+    first.ReadPreferences(kScreen);
+    last.ReadPreferences(kScreen);
+    close(first, c.closedFirst);
+    close(last, c.closedLast);
+
+    Preferences expected = defaults();
+    setLists(expected, c.expected);
+    EXPECT_TRUE(readFile(last.path()) == encodeSettings(expected)) << c.expected;
+  }
+}
+
 }  // namespace
 }  // namespace parlemo
