@@ -7,14 +7,13 @@
 #include "conjugation/verb_search.h"
 #include "engine/names.h"
 #include "layout/wnd_main.h"
+#include "settings/custom_lists.h"
 #include "shell/controls.h"
 #include "shell/drawing.h"
 #include "text/accents.h"
 
 namespace parlemo {
 namespace {
-
-enum class ListChoice { VerbTypes, CustomList };
 
 // What the check boxes stand for: this page does not tell regular from irregular verbs.
 constexpr VerbType kBoxTypes[] = {VerbType::Er,     VerbType::Ir,         VerbType::Re,
@@ -54,7 +53,7 @@ void placeControls(wndMain& window) {
 
 void showFilterChoices(wndMain& window) {
   const bool custom = window.preferences.CustomListSelected;
-  window.cn0rbList[custom ? ListChoice::CustomList : ListChoice::VerbTypes].SetValue(true);
+  window.cn0rbList[custom ? VerbSource::CustomList : VerbSource::Groups].SetValue(true);
   window.cn0pmCustomLists.SetEnabled(custom);
   for (CheckBox& box : window.cn0cbVerbTypes) {
     box.SetValue(window.preferences.VerbTypes[kBoxTypes[box.Index]]);
@@ -87,11 +86,7 @@ void drawRule(Graphics& g, const ConjugationGeometry& geometry, const Verb& verb
 }  // namespace
 
 void wndMain::FillVerbSelectBox() {
-  fillCustomListMenu(cn0pmCustomLists, preferences);
-  refillVerbList();
-}
-
-void wndMain::refillVerbList() {
+  ensureCurrentList(preferences);
   const std::vector<int> listed = verbsToList(verbs, preferences);
   // A resize, or a visit to another page, does not take the verb from under the reader's eyes.
   if (listed == verbsIn(cn0lbVerbs)) return;
@@ -107,6 +102,7 @@ void wndMain::UpdateCNScreen() {
   coverPage(cn0Canvas);
   placeControls(*this);
   cn0lbVerbs.SetListIndex(cn0lbVerbs.ListIndex());  // back into view, should the list have shrunk
+  fillCustomListMenu(cn0pmCustomLists, preferences);
   showFilterChoices(*this);
   ResetConj();
 }
@@ -180,18 +176,18 @@ void wndMain::verbSearchKey(Key key) {
 
 void wndMain::cn0cbVerbTypes_Action(CheckBox& box) {
   preferences.VerbTypes[kBoxTypes[box.Index]] = box.Value();
-  refillVerbList();
+  FillVerbSelectBox();
 }
 
 void wndMain::cn0rbList_Action(RadioButton& button) {
-  preferences.CustomListSelected = button.Index == indexOf(ListChoice::CustomList);
+  preferences.CustomListSelected = button.Index == indexOf(VerbSource::CustomList);
   showFilterChoices(*this);
-  refillVerbList();
+  FillVerbSelectBox();
 }
 
 void wndMain::cn0pmCustomLists_Change() {
   preferences.CustomListNo = cn0pmCustomLists.ListIndex();
-  refillVerbList();
+  FillVerbSelectBox();
 }
 
 void wndMain::cn0bnPrint_Action() { showScreen(Screen::PrintSelection); }

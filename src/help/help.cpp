@@ -8,8 +8,8 @@ namespace parlemo {
 
 Help::Help(wndMain& main)
     : wndHints(Window::Kind::Drawer, main), wndHintsSmall(Window::Kind::Floating, main), main_(main) {
-  connect(wndHints.Closed, this, &Help::restoreWindow);
-  connect(wndHintsSmall.Closed, this, &Help::restoreWindow);
+  connect(wndHints.Closed, this, &Help::Event_Close);
+  connect(wndHintsSmall.Closed, this, &Help::Event_Close);
 }
 
 void Help::open() {
@@ -43,7 +43,7 @@ void Help::show(HelpWindow& shown, Rect frame, Screen page) {
 
 // The left edge and the width stay the user's. A maximised window passes through its normal frame, or the
 // window manager would later take it back to the shortened one.
-void Help::restoreWindow() {
+void Help::Event_Close() {
   const Rect now = main_.NormalFrame();
   const Rect old = before_.normalFrame;
   const Rect normal = before_.maximized ? old : Rect{now.left, old.top, now.width, old.height};

@@ -35,7 +35,8 @@ private:
   };
 
   void show(HelpWindow& shown, Rect frame, Screen page);
-  void restoreWindow();
+  // Of either window.
+  void Event_Close();
   void planResize(Size size);
 
   wndMain& main_;

@@ -49,18 +49,21 @@ HelpWindow::HelpWindow(Kind kind, Window& parent)
 
   connect(bnPrevNext, &BevelButton::Action, this, &HelpWindow::bnPrevNext_Action);
   connect(edHead.Paint, this, &HelpWindow::edHead_Paint);
-  bnClose.Action.connect([this] { Close(); });
-  bnAccent.Action.connect([this] { GetHints(kAccentsPage); });
-  Resized.connect([this] { layOut(edHints.TextSize()); });
+  connect(bnClose.Action, this, &HelpWindow::bnClose_Action);
+  connect(bnAccent.Action, this, &HelpWindow::bnAccent_Action);
+  connect(Resized, this, &HelpWindow::Event_Resized);
 }
 
 void HelpWindow::GetHints(Screen screen) {
-  const HelpPage page = GetHintText(screen);
   ThisHintsIdx = screen;
-  title_ = page.ThisCaption;
+  page_ = GetHintText(screen);
+  ShowHints();
+}
+
+void HelpWindow::ShowHints() {
   edHead.Refresh();
   // Without the last paragraph's end, which would be empty lines to scroll through.
-  const std::string text = renderHints(page.Lines);
+  const std::string text = renderHints(page_.Lines);
   edHints.SetText(text.substr(0, text.find_last_not_of(" \r") + 1));
 }
 
@@ -86,7 +89,7 @@ void HelpWindow::edHead_Paint(Graphics& g) {
   g.TextSize = edHead.TextSize();
   g.Bold = true;
   g.Underline = true;
-  drawText(g, title_, g.Bounds());
+  drawText(g, page_.ThisCaption, g.Bounds());
 }
 
 void HelpWindow::bnPrevNext_Action(BevelButton& button) {

@@ -26,11 +26,15 @@ public:
   void layOut(int textSize);
 
 private:
+  void ShowHints();
+  void Event_Resized() { layOut(edHints.TextSize()); }
   void edHead_Paint(Graphics& g);
   void bnPrevNext_Action(BevelButton& button);
+  void bnAccent_Action() { GetHints(kAccentsPage); }
+  void bnClose_Action() { Close(); }
 
   int bottomMargin_;
-  std::string title_;
+  HelpPage page_;
 };
 
 }  // namespace parlemo

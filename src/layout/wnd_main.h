@@ -193,7 +193,6 @@ public:
   // The verb selected in the list, if any.
   const Verb* conjugatedVerb() const;
   void FillVerbSelectBox();
-  void refillVerbList();
   void UpdateCNScreen();
   // Shows the rule of a tense, or else the table, each with its own controls.
   void ResetConj(std::optional<Tense> rule = {});

@@ -8,9 +8,6 @@
 
 namespace parlemo {
 
-// The elements of vt0rbList.
-enum class VerbSource { Groups, CustomList };
-
 // Each inner list is one framed block of the page.
 using TenseBlocks = std::vector<std::vector<Tense>>;
 using VerbTypeBlocks = std::vector<std::vector<VerbType>>;

@@ -21,6 +21,8 @@ inline constexpr auto kTenseGroups = allOf<TenseGroup, kTenseGroupCount>();
 // The infinitive is in no group.
 std::span<const Tense> tensesOf(TenseGroup group);
 
+enum class VerbSource { Groups, CustomList };
+
 enum class VerbType { Er, Ir, Re, Common, LessCommon, Uncommon, Regular, Irregular, Normal, Reflexive };
 inline constexpr int kVerbTypeCount = 10;
 using VerbTypeChoice = EnumArray<VerbType, bool, kVerbTypeCount>;

@@ -3,16 +3,17 @@
 #include "platform/application.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "shell/mover_geometry.h"
 #include "shell/pictures.h"
 #include "shell/window_frame.h"
 
 namespace parlemo {
 namespace {
 
-// The first two move verbs to the right-hand list, the other two back.
 void giveArrows(ControlArray<BevelButton, 4>& moveButtons) {
   for (BevelButton& button : moveButtons) {
-    button.SetIcon(button.Index < 2 ? ArrowRight() : ArrowLeft(), BevelButton::IconPlace::Above);
+    const bool adds = button.Index < indexOf(MoveButton::RemoveSelected);
+    button.SetIcon(adds ? ArrowRight() : ArrowLeft(), BevelButton::IconPlace::Above);
   }
 }
 

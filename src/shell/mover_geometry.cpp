@@ -5,16 +5,13 @@
 #include "platform/buttons.h"
 #include "platform/lists.h"
 #include "shell/pictures.h"
+#include "shell/spacing.h"
 
 namespace parlemo {
 namespace {
 
 constexpr int kMargin = 10;
 constexpr int kGap = 4;
-
-Rect bodyOf(Rect box, int headHeight) {
-  return {box.left, box.top + headHeight, box.width, box.height - headHeight};
-}
 
 // Height beyond the least is shared four to one between the upper boxes and the last.
 void placeBoxes(MoverGeometry& at, Size page) {

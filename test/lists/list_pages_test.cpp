@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "lists/list_buttons.h"
-#include "selection/offers.h"
 #include "shell/mover_geometry.h"
 #include "support/driver.h"
 
