@@ -1,5 +1,6 @@
 // The list editor. It works on a copy of the list, which reaches the settings only by "Save changes".
 #include "exercises/message.h"
+#include "platform/files.h"
 #include "settings/custom_lists.h"
 #include "shell/drawing.h"
 #include "shell/verb_mover.h"
@@ -88,6 +89,8 @@ void wndMain::cl1bnSave_Action() {
   const int verbCount = cl1lbVerbs[MoverList::Chosen].ListCount();
   if (const auto fault = findListFault(preferences, name, verbCount)) return report(*this, *fault);
   CommitCustomList(preferences, name, InThis2);
+  // At once, since a power cut, or a log-out that takes the display away, ends the program without a close.
+  settingsFile.WritePreferences(preferences, replaceFile);
   showScreen(Screen::CustomLists);
 }
 

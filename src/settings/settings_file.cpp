@@ -61,25 +61,29 @@ Preferences SettingsFile::ReadPreferences(ScreenArea screen) {
   Preferences defaults;
   defaults.Init(screen);
   if (const auto stored = decodeSettings(readBytes(path_), defaults)) {
-    listsRead_ = listsByName(*stored);
+    ownLists_ = listsByName(*stored);
     return *stored;
   }
   defaults.EnterOptions = true;
   return defaults;
 }
 
-void SettingsFile::WritePreferences(Preferences preferences, const Replace& replace) {
+void SettingsFile::WritePreferences(const Preferences& preferences, const Replace& replace) {
   if (!preferences.ProgramOK) return;
 
+  Preferences merged = preferences;
   if (const auto stored = decodeSettings(readBytes(path_), preferences)) {
-    adoptNewerLists(preferences, listsRead_, listsByName(*stored));
+    adoptNewerLists(merged, ownLists_, listsByName(*stored));
   } else if (isThere(path_)) {
     // It may hold lists that can still be rescued, so it is never written over.
     std::error_code error;
     fs::rename(path_, fs::path(path_) += ".unread", error);
     if (error) return;
   }
-  replace(path_, encodeSettings(preferences));
+  const std::string bytes = encodeSettings(merged);
+  replace(path_, bytes);
+  // After a failed write, the file's old lists must not pass for newer ones.
+  if (readBytes(path_) == bytes) ownLists_ = listsByName(preferences);
 }
 
 }  // namespace parlemo

@@ -30,13 +30,12 @@ public:
   // Without a usable file: the defaults for this screen, with EnterOptions set.
   Preferences ReadPreferences(ScreenArea screen);
   // Writes nothing before ProgramOK. A file that could not be read is first kept under its name plus
-  // ".unread". The program may be open twice, so lists that were saved into the file since it was read are
-  // kept.
-  void WritePreferences(Preferences preferences, const Replace& replace);
+  // ".unread". The program may be open twice, so lists that the other has saved meanwhile are kept.
+  void WritePreferences(const Preferences& preferences, const Replace& replace);
 
 private:
   std::filesystem::path path_;
-  ListsByName listsRead_;
+  ListsByName ownLists_;  // as this program last read or wrote them
 };
 
 }  // namespace parlemo

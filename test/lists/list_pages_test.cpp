@@ -73,6 +73,7 @@ TEST(CustomListPage, ANewListSurvivesARestartAndLimitsATestToItsVerbs) {
   app.push(AddSelected);
   app.rename("Ét/e 2");
   app.save();
+  EXPECT_EQ(SettingsFile(app->environment.folders).ReadPreferences({}).nCustomLists, 1) << "before any close";
 
   app.restart();
   app.open(NavButton::CustomLists);

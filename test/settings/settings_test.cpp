@@ -182,5 +182,20 @@ TEST_F(SettingsFileTest, AProgramThatIsOpenTwiceLosesNoList) {
   }
 }
 
+TEST_F(SettingsFileTest, ItsOwnEarlierWritesNeverComeBackWhetherTheyWorkedOrFailed) {
+  const std::pair<std::string_view, bool> writes[] = {
+      {"a=1 b=2*", true}, {"b=3*", false}, {"b=3*", true}, {"b=2*", true}};
+  SettingsFile file(folders);
+  Preferences preferences = file.ReadPreferences(kScreen);
+  preferences.ProgramOK = true;
+  for (const auto& [lists, works] : writes) {
+    setLists(preferences, lists);
+    file.WritePreferences(preferences, [works](const fs::path& path, std::string_view bytes) {
+      if (works) writeFile(path, bytes);
+    });
+    EXPECT_EQ(readFile(file.path()) == encodeSettings(preferences), works) << lists;
+  }
+}
+
 }  // namespace
 }  // namespace parlemo
