@@ -19,7 +19,8 @@ public:
   int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : list_.ListCount(); }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    return role == Qt::DisplayRole ? toQt(list_.rows_[index.row()].cells.front()) : QVariant();
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    return toQt(list_.rows_[index.row()].cells.front());
   }
 
   void replaceRows(std::vector<ListRow> rows) {

@@ -122,6 +122,8 @@ TEST_F(Platform, AListReportsEachNewSelectionAtOnce) {
     robot.release(window, {10, 5}, Modifier::Command);
   }
   list.SetListIndex(50);
+  list.SetRows({});
+  robot.key(window, U'c', Modifier::Command);
   EXPECT_EQ(changes, (std::vector{40, 37, kNoRow}));
 }
 
