@@ -21,7 +21,9 @@ TEST(ReplaceFile, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
   for (int moment = 0; moment < 100; ++moment) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
-    for (int turn = 0; writer == 0; turn = 1 - turn) replaceFile(path, versions[turn]);
+    if (writer == 0) {
+      for (int turn = 0;; turn = 1 - turn) replaceFile(path, versions[turn]);
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(200 * moment));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);

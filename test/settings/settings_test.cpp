@@ -190,9 +190,8 @@ TEST_F(SettingsFileTest, ItsOwnEarlierWritesNeverComeBackWhetherTheyWorkedOrFail
   preferences.ProgramOK = true;
   for (const auto& [lists, works] : writes) {
     setLists(preferences, lists);
-    file.WritePreferences(preferences, [works](const fs::path& path, std::string_view bytes) {
-      if (works) writeFile(path, bytes);
-    });
+    file.WritePreferences(
+        preferences, works ? SettingsFile::Replace(writeFile) : [](auto&&...) {});
     EXPECT_EQ(readFile(file.path()) == encodeSettings(preferences), works) << lists;
   }
 }
