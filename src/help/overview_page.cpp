@@ -28,6 +28,7 @@ OptionsForm setUpFormOf(wndMain& window) {
 }  // namespace
 
 void wndMain::UpdateOVScreen() {
+  coverPage(ovCanvas);  // now, or the first screen would be painted twice
   FontMax = largestTextSize(kLongestTitle);
   fitButton(ovbnContinue, preferences.MainFont, kContinuePadding);
   setUpOptionsForm(*this, setUpFormOf(*this), OverviewNo == OverviewPage::SetUp);

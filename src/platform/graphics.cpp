@@ -16,8 +16,10 @@ namespace {
 constexpr double kAscent = 0.905;
 constexpr double kLineHeight = 1.117;
 
-double widthOf(std::string_view text, int size, bool bold) {
-  return QFontMetricsF(fontOf(size, bold)).horizontalAdvance(toQt(text));
+// Widths grow in step with the size, so one font measures for all sizes, and few need to be loaded.
+double widthAtSizeOne(std::string_view text, bool bold) {
+  constexpr int kMeasuringSize = 32;
+  return QFontMetricsF(fontOf(kMeasuringSize, bold)).horizontalAdvance(toQt(text)) / kMeasuringSize;
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ QFont fontOf(int size, bool bold) {
   return font;
 }
 
-double Graphics::StringWidth(std::string_view text) const { return widthOf(text, TextSize, Bold); }
+double Graphics::StringWidth(std::string_view text) const { return TextSize * widthAtSizeOne(text, Bold); }
 
 int Graphics::TextHeight() const { return static_cast<int>(std::ceil(TextSize * kLineHeight)); }
 
@@ -115,7 +117,8 @@ Graphics::Session::Session(Graphics& graphics, QPainter& painter, Size size) : g
 
 int fittingTextSize(const Graphics& g, std::string_view text, double width) {
   int size = g.TextSize;
-  while (size > 1 && widthOf(text, size, g.Bold) > width) --size;
+  const double unitWidth = widthAtSizeOne(text, g.Bold);
+  while (size > 1 && size * unitWidth > width) --size;
   return size;
 }
 
