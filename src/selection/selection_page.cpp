@@ -68,6 +68,7 @@ void setUpTestRadios(RadioGroup<4>& radios, ExerciseMode mode, const Preferences
 }  // namespace
 
 void wndMain::UpdateMainScreen() {
+  coverPage(vt0Canvas);  // now, or the first screen would be painted twice
   const int textSize = preferences.MainFont;
   const bool puzzles = mode == ExerciseMode::Crosswords;
 

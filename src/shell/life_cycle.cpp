@@ -1,4 +1,6 @@
 // From the start of the program to its first screen, and from a request to close to its end.
+#include <future>
+
 #include "layout/wnd_main.h"
 #include "platform/application.h"
 #include "platform/files.h"
@@ -25,6 +27,8 @@ MessageDialog messageBox(std::string_view message, std::string_view explanation,
 
 wndMain::wndMain(Environment surroundings) : environment(std::move(surroundings)) {
   const HandlerScope startUp;
+  // The verbs are conjugated while the window is made. The thread has ended before any page is set up.
+  auto conjugated = std::async(VerbList::builtIn);
   Layout();
   CreateControls();
   giveArrows(cn1bnMove);
@@ -32,6 +36,7 @@ wndMain::wndMain(Environment surroundings) : environment(std::move(surroundings)
   Pages_Open();
   Event_Open();
   Show();
+  verbs = conjugated.get();
   Event_Activate();
 }
 
@@ -44,7 +49,6 @@ void wndMain::Pages_Open() {
 void wndMain::Event_Open() {
   Pages.SetVisible(false);
   CheckResize();
-  verbs = VerbList::builtIn();
   ResizeTop();
 
   // No Resized event comes for the first size.
