@@ -25,6 +25,7 @@ void photographAll(const std::filesystem::path& folder, Size size) {
 
   for (const auto& [name, screen] : tourStops()) {
     visit(app, screen);
+    if (screen == Screen::Conjugation) app.type("savoir");  // a verb with irregular forms
     app.screenshot(file(name));
   }
 
