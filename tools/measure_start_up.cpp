@@ -30,7 +30,7 @@ Color middleOf(const Desktop& desktop) { return desktop.pixel(Desktop::kScreen.c
 void startOnce(const Desktop& desktop, Runs& runs) {
   eventually([&] { return middleOf(desktop) == kBlack; });
   const auto start = std::chrono::steady_clock::now();
-  const Process process(desktop.inSession({runs.program}));
+  const Process process(desktop.onDesktop({runs.program}));
   if (!eventually([&] { return middleOf(desktop) == runs.drawnColor; }))
     throw std::runtime_error("no window came");
   runs.milliseconds.push_back((std::chrono::steady_clock::now() - start) / 1.0ms);
@@ -40,7 +40,7 @@ void startOnce(const Desktop& desktop, Runs& runs) {
 
 // Also warms the caches, and learns what the drawn window looks like.
 Runs idleRun(const Desktop& desktop, const std::filesystem::path& program) {
-  const Process process(desktop.inSession({program}));
+  const Process process(desktop.onDesktop({program}));
   std::this_thread::sleep_for(2s);
   const double before = statusField(process, "schedstat", "");
   std::this_thread::sleep_for(1s);

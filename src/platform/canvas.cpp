@@ -71,7 +71,7 @@ void Canvas::paintImage() {
   const Size size = Frame().size();
   if (!Paint.connected() || !IsShown() || toQt(size).isEmpty()) return;
   QPainter painter(&widgetAs<Widget>().blankImage());
-  const Graphics::Session session(graphics, painter, size);
+  const Graphics::Painting painting(graphics, painter, size);
   Paint(graphics);
   // A paint never asks for another of the same size.
   if (Frame().size() == size) repaint_.cancel();

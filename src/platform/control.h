@@ -43,7 +43,6 @@ public:
   int Width() const { return frame_.width; }
   int Height() const { return frame_.height; }
   void SetFrame(Rect frame);
-  void SetPosition(Point topLeft) { SetFrame({topLeft.x, topLeft.y, Width(), Height()}); }
   void SetSize(Size size) { SetFrame({Left(), Top(), size.width, size.height}); }
 
   // The control's own flag, also while its page is hidden.

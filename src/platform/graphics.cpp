@@ -108,7 +108,7 @@ void Graphics::DrawPicture(const Picture& picture, Point topLeft) {
   }
 }
 
-Graphics::Session::Session(Graphics& graphics, QPainter& painter, Size size) : graphics_(graphics) {
+Graphics::Painting::Painting(Graphics& graphics, QPainter& painter, Size size) : graphics_(graphics) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   graphics.painter_ = &painter;
   graphics.size_ = size;

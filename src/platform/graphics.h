@@ -57,12 +57,12 @@ public:
   const std::vector<DrawnText>& DrawnTexts() const { return texts_; }
 
   // Lends a Graphics a painter for as long as it lives. Used by the surfaces of this folder.
-  class Session {
+  class Painting {
   public:
-    Session(Graphics& graphics, QPainter& painter, Size size);
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-    ~Session() { graphics_.painter_ = nullptr; }
+    Painting(Graphics& graphics, QPainter& painter, Size size);
+    Painting(const Painting&) = delete;
+    Painting& operator=(const Painting&) = delete;
+    ~Painting() { graphics_.painter_ = nullptr; }
 
   private:
     Graphics& graphics_;

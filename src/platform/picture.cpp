@@ -37,7 +37,7 @@ Picture::Picture(Size size, const std::function<void(Graphics&)>& draw)
   content_->image = transparentImage(size, qApp->devicePixelRatio());
   QPainter painter(&content_->image);
   Graphics graphics;
-  const Graphics::Session session(graphics, painter, size);
+  const Graphics::Painting painting(graphics, painter, size);
   draw(graphics);
   content_->texts = graphics.DrawnTexts();
 }

@@ -30,7 +30,7 @@ void PrintPages(Window& window, std::string_view title, int pageCount,
   for (int page = 0; page < pageCount; ++page) {
     if (page > 0) printer.newPage();
     Graphics graphics;
-    const Graphics::Session session(graphics, painter, paper);
+    const Graphics::Painting painting(graphics, painter, paper);
     drawPage(graphics, page);
   }
 }

@@ -13,7 +13,7 @@ namespace {
 class Program : public testing::Test {
 protected:
   void start() {
-    process.emplace(desktop.inSession({PARLEMO_PROGRAM}));
+    process.emplace(desktop.onDesktop({PARLEMO_PROGRAM}));
     ASSERT_TRUE(looksLikeTwin()) << "the first screen";
   }
 

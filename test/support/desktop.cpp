@@ -82,7 +82,7 @@ Desktop::Desktop() {
 
   const auto ready = files_.path() / "ready";
   windowManager_.emplace(
-      inSession({"HOME=" + files_.path().string(), "openbox", "--startup", "touch " + ready.string()}),
+      onDesktop({"HOME=" + files_.path().string(), "openbox", "--startup", "touch " + ready.string()}),
       "/dev/null");
   if (!eventually([&] { return std::filesystem::exists(ready); }))
     throw std::runtime_error("openbox did not start");
@@ -107,7 +107,7 @@ Color Desktop::pixel(Point point) const {
   return {static_cast<std::uint32_t>(bgr[2] << 16 | bgr[1] << 8 | bgr[0])};
 }
 
-CommandLine Desktop::inSession(const CommandLine& command) const {
+CommandLine Desktop::onDesktop(const CommandLine& command) const {
   CommandLine words = {"-u",
                        "XDG_CONFIG_HOME",
                        "-u",
@@ -123,7 +123,7 @@ CommandLine Desktop::inSession(const CommandLine& command) const {
 
 std::string Desktop::run(const CommandLine& tool) const {
   const auto output = files_.path() / "output";
-  Process(inSession(tool), output).wait();
+  Process(onDesktop(tool), output).wait();
   return readFile(output);
 }
 

@@ -45,7 +45,7 @@ public:
   ~Desktop();
 
   // The command with the settings that put it on this desktop, in a home folder that starts out empty.
-  CommandLine inSession(const CommandLine& command) const;
+  CommandLine onDesktop(const CommandLine& command) const;
   // Runs a tool to its end and returns what it printed.
   std::string run(const CommandLine& tool) const;
   const std::filesystem::path& home() const { return home_.path(); }

@@ -18,7 +18,7 @@
 namespace parlemo {
 namespace {
 
-// Qt remarks on what is normal here: no window manager, no desktop session, drags that leave the window.
+// Qt remarks on what is normal here: no window manager, no runtime folder, drags that leave the window.
 void dropPlatformChatter(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
   if (message.startsWith("This plugin does not support") || message.contains("XDG_RUNTIME_DIR") ||
       message.startsWith("Mouse event at"))
