@@ -73,7 +73,8 @@ void takeFilter(SideBar& side, Rect& rest, int headHeight, int gap) {
 
 SideBar takeSideBar(Rect& page, int textSize, int headHeight, int gap) {
   const Graphics g(textSize - 1);
-  Rect rest = takeLeft(page, whole(g.StringWidth(kFilterTitle)) + g.TextSize, marginFor(gap));
+  const int padding = std::max(g.TextSize, 2 * marginFor(gap));
+  Rect rest = takeLeft(page, whole(g.StringWidth(kFilterTitle)) + padding, marginFor(gap));
 
   SideBar side{.textSize = g.TextSize};
   side.hint = takeBottom(rest, g.TextHeight(), gap / 2);

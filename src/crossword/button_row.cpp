@@ -42,7 +42,7 @@ std::array<Rect, Count> spread(Rect row, const int (&widths)[Count]) {
 
 int buttonRowHeight(int textSize) { return 2 * buttonHeight(textSize) + textSize / 2; }
 
-ButtonRow::ButtonRow(Rect row, int textSize, bool wordSearch) : metrics_(textSize) {
+ButtonRow::ButtonRow(Rect row, int textSize, bool wordSearch) : aidTextSize(textSize), metrics_(textSize) {
   using enum PuzzleButton;
   const int optionsWidth = buttonSize(metrics_, "Change options").width;
   const int printWidth = buttonSize(metrics_, "Print answer").width;
@@ -82,6 +82,7 @@ void ButtonRow::addAid(Rect box) {
     aidButtons[aidBoxes_.size() * kScopeCount + scope] = {
         left + scope * (button.width + gap), inside.bottom() - button.height, button.width, button.height};
   }
+  aidTextSize = fittingTextSize(metrics_, "Letter", button.width - kAidButtonPadding);
   aidBoxes_.push_back(box);
 }
 

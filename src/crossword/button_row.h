@@ -26,6 +26,7 @@ struct ButtonRow {
 
   EnumArray<PuzzleButton, Rect, kPuzzleButtonCount> pushButtons{};
   std::array<Rect, kAidCount * kScopeCount> aidButtons{};
+  int aidTextSize;  // smaller than the page's where a narrow window squeezes the boxes
 
 private:
   void placePair(PuzzleButton upper, PuzzleButton lower, Rect column);

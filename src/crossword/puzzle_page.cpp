@@ -24,13 +24,13 @@ void wndMain::UpdateCWScreen() {
 
   const ButtonRow row(puzzleGeometry().buttons, preferences.MainFont,
                       testData.exercise.puzzle.isWordSearch());
-  const auto place = [this](Control& button, Rect frame) {
+  const auto place = [this](Control& button, Rect frame, int textSize) {
     button.SetVisible(frame.width > 0);
-    button.SetTextSize(preferences.MainFont);
+    button.SetTextSize(textSize);
     placeOnPage(button, frame);
   };
-  for (PushButton& button : cw1bn) place(button, row.pushButtons[button.Index]);
-  for (BevelButton& button : cw1bn1) place(button, row.aidButtons[button.Index]);
+  for (PushButton& button : cw1bn) place(button, row.pushButtons[button.Index], preferences.MainFont);
+  for (BevelButton& button : cw1bn1) place(button, row.aidButtons[button.Index], row.aidTextSize);
 }
 
 PuzzleGeometry wndMain::puzzleGeometry() const {

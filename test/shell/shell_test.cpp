@@ -4,7 +4,7 @@
 #include <csignal>
 
 #include "shell/window_frame.h"
-#include "support/driver.h"
+#include "support/tour.h"
 
 namespace parlemo {
 namespace {
@@ -138,6 +138,18 @@ TEST(Resizing, TheTextSizeAndThePresetButtonsFollowTheWindow) {
   }
   EXPECT_EQ(textSizeAfterResize(18, 20), 18);
   EXPECT_EQ(textSizeAfterResize(20, 18), 18);
+}
+
+// The set-up page allows larger text in a narrow window than a resize does.
+TEST(Resizing, EveryScreenFitsWindowsWhoseTextIsOutOfProportion) {
+  for (const auto& [size, textSize] : {std::pair{Size{2000, 1376}, 14}, {{821, 672}, 17}}) {
+    Driver app({.size = size, .settings = tourSettings});
+    app->setMainFont(textSize);
+    for (const auto& [name, screen] : tourStops()) {
+      visit(app, screen);
+      EXPECT_EQ(app.layoutFaults(), "") << name << " at text size " << textSize;
+    }
+  }
 }
 
 TEST(Resizing, APresetLargerThanTheScreenEndsAtWhatFits) {
