@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "settings/settings_format.h"
@@ -43,6 +44,14 @@ fs::path locate(const UserFolders& folders) {
   return existing != places.end() ? *existing : places.front();
 }
 
+// NAME.unread, then NAME.unread-2, NAME.unread-3, ...: an earlier copy is never written over.
+fs::path freeUnreadName(const fs::path& path) {
+  const fs::path first = fs::path(path) += ".unread";
+  fs::path name = first;
+  for (int copy = 2; isThere(name); ++copy) name = fs::path(first) += "-" + std::to_string(copy);
+  return name;
+}
+
 std::string readBytes(const fs::path& path) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return {};
@@ -77,7 +86,7 @@ void SettingsFile::WritePreferences(const Preferences& preferences, const Replac
   } else if (isThere(path_)) {
     // It may hold lists that can still be rescued, so it is never written over.
     std::error_code error;
-    fs::rename(path_, fs::path(path_) += ".unread", error);
+    fs::rename(path_, freeUnreadName(path_), error);
     if (error) return;
   }
   const std::string bytes = encodeSettings(merged);

@@ -30,7 +30,8 @@ public:
   // Without a usable file: the defaults for this screen, with EnterOptions set.
   Preferences ReadPreferences(ScreenArea screen);
   // Writes nothing before ProgramOK. A file that could not be read is first kept under its name plus
-  // ".unread". The program may be open twice, so lists that the other has saved meanwhile are kept.
+  // ".unread", or ".unread-2" and so on beside earlier ones. The program may be open twice, so lists that the
+  // other has saved meanwhile are kept.
   void WritePreferences(const Preferences& preferences, const Replace& replace);
 
 private:

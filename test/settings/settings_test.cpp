@@ -134,6 +134,16 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsKeptAsideOnlyWhenItIsReplaced) {
   file.WritePreferences(preferences, writeFile);
   EXPECT_EQ(readFile(file.path().string() + ".unread"), "damaged");
   EXPECT_FALSE(SettingsFile(folders).ReadPreferences(kScreen).EnterOptions);
+
+  // Later damage goes beside the copies kept before.
+  for (const std::string_view later : {"damaged again", "and again"}) {
+    writeFile(file.path(), later);
+    SettingsFile(folders).WritePreferences(preferences, writeFile);
+  }
+  EXPECT_EQ(readFile(file.path().string() + ".unread"), "damaged");
+  EXPECT_EQ(readFile(file.path().string() + ".unread-2"), "damaged again");
+  EXPECT_EQ(readFile(file.path().string() + ".unread-3"), "and again");
+  EXPECT_FALSE(SettingsFile(folders).ReadPreferences(kScreen).EnterOptions);
 }
 
 // A list is written "name=verb"; the one marked with "*" is the current one.
