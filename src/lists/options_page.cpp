@@ -2,6 +2,7 @@
 #include "layout/wnd_main.h"
 #include "lists/options_form.h"
 #include "shell/drawing.h"
+#include "shell/window_frame.h"
 
 namespace parlemo {
 namespace {
@@ -34,7 +35,7 @@ void wndMain::op0cbTenseGroups_Action(CheckBox& box) { preferences.TenseGroups[b
 // Event_Resized does the rest, as after a drag.
 void wndMain::op0rbScreen_Action(RadioButton& button) {
   const WindowPreset& preset = kWindowPresets[button.Index];
-  SetSize({preset.width, preset.height});
+  SetFrame(resizedOnItsScreen(Frame(), {preset.width, preset.height}, environment.screens()));
 }
 
 void wndMain::op0cbOverview_Action() { preferences.ShowOverview = op0cbOverview.Value(); }

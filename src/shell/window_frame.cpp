@@ -1,6 +1,8 @@
 #include "shell/window_frame.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "layout/wnd_main.h"
 
@@ -18,23 +20,77 @@ Rect storedFrame(const Preferences& preferences) {
   return {preferences.FormLeft, preferences.FormTop, preferences.FormWidth, preferences.FormHeight};
 }
 
+// The screen that holds the largest part of the frame, if any does.
+const Rect* screenHolding(Rect frame, std::span<const Rect> screens) {
+  const auto overlap = [frame](Rect screen) {
+    const int width = std::min(frame.right(), screen.right()) - std::max(frame.left, screen.left);
+    const int height = std::min(frame.bottom(), screen.bottom()) - std::max(frame.top, screen.top);
+    return width > 0 && height > 0 ? std::int64_t{width} * height : 0;
+  };
+  const auto holding = std::ranges::max_element(screens, {}, overlap);
+  return holding != screens.end() && overlap(*holding) > 0 ? &*holding : nullptr;
+}
+
+// What is left of `piece` outside `screen`, in up to four bands.
+void cutAway(Rect piece, Rect screen, std::vector<Rect>& rest) {
+  if (!piece.intersects(screen)) return rest.push_back(piece);
+  const int top = std::max(piece.top, screen.top);
+  const int bottom = std::min(piece.bottom(), screen.bottom());
+  const Rect bands[] = {{piece.left, piece.top, piece.width, top - piece.top},
+                        {piece.left, bottom, piece.width, piece.bottom() - bottom},
+                        {piece.left, top, screen.left - piece.left, bottom - top},
+                        {screen.right(), top, piece.right() - screen.right(), bottom - top}};
+  for (const Rect band : bands) {
+    if (band.width > 0 && band.height > 0) rest.push_back(band);
+  }
+}
+
+bool offNoScreen(Rect frame, std::span<const Rect> screens) {
+  std::vector<Rect> uncovered{frame};
+  for (const Rect screen : screens) {
+    std::vector<Rect> rest;
+    for (const Rect piece : uncovered) cutAway(piece, screen, rest);
+    uncovered = std::move(rest);
+  }
+  return uncovered.empty();
+}
+
+Rect withTitleBar(Rect frame) {
+  return {frame.left, frame.top - kTitleBarHeight, frame.width, frame.height + kTitleBarHeight};
+}
+
 }  // namespace
 
-Rect frameOnScreen(Rect wanted, std::span<const Rect> screens) {
-  const Rect main = screens.front();
-  const int highest = main.top + kTitleBarHeight;
-
-  Rect frame{std::max(wanted.left, main.left), std::max(wanted.top, highest),
-             std::clamp(std::min(wanted.width, main.width), kSmallestWindow.width, kLargestWindow.width),
-             std::clamp(std::min(wanted.height, main.bottom() - highest), kSmallestWindow.height,
+Rect frameWithin(Rect wanted, Rect screen) {
+  const int highest = screen.top + kTitleBarHeight;
+  Rect frame{wanted.left, std::max(wanted.top, highest),
+             std::clamp(std::min(wanted.width, screen.width), kSmallestWindow.width, kLargestWindow.width),
+             std::clamp(std::min(wanted.height, screen.bottom() - highest), kSmallestWindow.height,
                         kLargestWindow.height)};
-  if (frame.bottom() + kTitleBarHeight > main.bottom())
-    frame.top = std::max(main.bottom() - frame.height, highest);
-
-  if (std::ranges::none_of(screens, [&](Rect screen) { return screen.intersects(frame); })) {
-    frame.left = std::max(main.centered(frame.size()).left, main.left);
-  }
+  if (frame.bottom() + kTitleBarHeight > screen.bottom())
+    frame.top = std::max(screen.bottom() - frame.height, highest);
+  frame.left = std::max(std::min(frame.left, screen.right() - frame.width), screen.left);
   return frame;
+}
+
+Rect frameOnScreen(Rect wanted, std::span<const Rect> screens) {
+  const Rect* holding = screenHolding(wanted, screens);
+  if (!holding) {
+    const Rect main = screens.front();
+    Rect frame = frameWithin(wanted, main);
+    frame.left = std::max(main.centered(frame.size()).left, main.left);
+    return frame;
+  }
+  Rect frame = frameWithin(wanted, *holding);
+  const Rect reaching{wanted.left, frame.top, frame.width, frame.height};
+  if (offNoScreen(withTitleBar(reaching), screens)) frame.left = wanted.left;
+  return frame;
+}
+
+Rect resizedOnItsScreen(Rect window, Size size, std::span<const Rect> screens) {
+  const Rect* holding = screenHolding(window, screens);
+  return frameWithin({window.left, window.top, size.width, size.height},
+                     holding ? *holding : screens.front());
 }
 
 int textSizeAfterResize(int size, int largest) {

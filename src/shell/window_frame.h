@@ -13,9 +13,17 @@ namespace parlemo {
 inline constexpr std::string_view kMeasuringText =
     "Step 2 - Select the pronouns to be included in the testxxxx";
 
-// The frame that a window gets when it asks for `wanted`. The main screen is the first of `screens`. The
-// window may reach past its right edge, so that it can stay on a second screen.
+// `wanted` moved and shrunk until it lies whole on the screen, with room above it for the title bar. The
+// window's smallest size wins over a smaller screen.
+Rect frameWithin(Rect wanted, Rect screen);
+
+// The frame that a window gets when it asks for `wanted`. It stays where it is if no part of it is off every
+// screen, reaching across from one to the next; otherwise it is brought whole onto the screen that holds most
+// of it, or into the middle of the main screen, the first of `screens`, if none does.
 Rect frameOnScreen(Rect wanted, std::span<const Rect> screens);
+
+// A window given a new size stays whole on the screen that holds most of it.
+Rect resizedOnItsScreen(Rect window, Size size, std::span<const Rect> screens);
 
 // The text size after a resize: sizes up to 16 follow the window, larger ones only shrink.
 int textSizeAfterResize(int size, int largest);

@@ -111,18 +111,33 @@ TEST(Navigation, AControlOfAHiddenPageGetsNoKeys) {
   EXPECT_EQ(app->cn0lbVerbs.ListIndex(), 0);
 }
 
+// A second screen stands to the right of the main one, higher and taller.
 TEST(WindowFrame, StaysWithinReach) {
   const std::vector<Rect> screens = {kSmallScreen, {1024, 0, 1920, 1080}};
   const std::pair<Rect, Rect> cases[] = {
-      {{-50, 10, 700, 500}, {0, 44, 800, 578}},       {{20, 100, 1200, 900}, {20, 44, 1024, 724}},
-      {{20, 100, 800, 650}, {20, 118, 800, 650}},     {{20, 100, 800, 630}, {20, 100, 800, 630}},
-      {{1500, 100, 800, 578}, {1500, 100, 800, 578}}, {{5000, 100, 800, 578}, {112, 100, 800, 578}},
+      {{-50, 10, 700, 500}, {0, 44, 800, 578}},
+      {{20, 100, 1200, 900}, {20, 44, 1024, 724}},
+      {{20, 100, 800, 650}, {20, 118, 800, 650}},
+      {{20, 100, 800, 630}, {20, 100, 800, 630}},
+      {{1500, 100, 800, 578}, {1500, 100, 800, 578}},
+      {{5000, 100, 800, 578}, {112, 100, 800, 578}},
+      // Across both screens, whole or with a corner below the main one.
+      {{600, 100, 800, 578}, {600, 100, 800, 578}},
+      {{600, 300, 800, 578}, {1024, 300, 800, 578}},
+      // Past the far edge, below the main screen, larger than the second.
+      {{2500, 100, 800, 578}, {2144, 100, 800, 578}},
+      {{1500, 400, 800, 578}, {1500, 400, 800, 578}},
+      {{1200, 100, 2000, 1200}, {1024, 22, 1920, 1058}},
   };
   for (const auto& [wanted, expected] : cases)
-    EXPECT_EQ(frameOnScreen(wanted, screens), expected) << wanted.left;
+    EXPECT_EQ(frameOnScreen(wanted, screens), expected) << wanted.left << ", " << wanted.top;
 
   const std::vector<Rect> tooSmall = {{0, 0, 640, 480}};
   EXPECT_EQ(frameOnScreen({0, 0, 800, 578}, tooSmall), (Rect{0, 22, 800, 578}));
+
+  // A new size keeps to its screen even where the other would take the rest.
+  EXPECT_EQ(resizedOnItsScreen({140, 100, 800, 578}, {1000, 678}, screens), (Rect{24, 90, 1000, 678}));
+  EXPECT_EQ(resizedOnItsScreen({2100, 100, 800, 578}, {1000, 678}, screens), (Rect{1944, 100, 1000, 678}));
 }
 
 TEST(Resizing, TheTextSizeAndThePresetButtonsFollowTheWindow) {
@@ -150,6 +165,15 @@ TEST(Resizing, EveryScreenFitsWindowsWhoseTextIsOutOfProportion) {
       EXPECT_EQ(app.layoutFaults(), "") << name << " at text size " << textSize;
     }
   }
+}
+
+TEST(Resizing, APresetMovesTheWindowInToShowItWhole) {
+  Driver app({.screen = {0, 0, 1024, 768}});
+  app.run([&] { app->SetFrame({140, 100, 800, 578}); });
+  app.open(NavButton::Options);
+  app.click(app->op0rbScreen[2]);
+  EXPECT_EQ(app->Frame(), (Rect{24, 90, 1000, 678}));
+  EXPECT_TRUE(app->op0rbScreen[2].Value());
 }
 
 TEST(Resizing, APresetLargerThanTheScreenEndsAtWhatFits) {
