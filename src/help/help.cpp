@@ -10,20 +10,21 @@ Help::Help(wndMain& main)
     : wndHints(Window::Kind::Drawer, main), wndHintsSmall(Window::Kind::Floating, main), main_(main) {
   connect(wndHints.Closed, this, &Help::Event_Close);
   connect(wndHintsSmall.Closed, this, &Help::Event_Close);
+  connect(main.Activated, this, &Help::Event_Activate);
 }
 
+// The small window lies over the main one and changes nothing of its frame.
 void Help::open() {
-  if (!HintsShowing())
-    before_ = {main_.Frame(), main_.NormalFrame(), main_.IsMaximized(), main_.preferences.MainFont};
-
   const Rect screen = main_.mainScreenArea();
   const auto place = placeDrawer(main_.Frame(), screen);
   if (!place) return show(wndHintsSmall, smallHelpFrame(main_.Frame(), screen), main_.ThisScreen);
 
-  givenFrame_ = place->window;
-  planResize(givenFrame_.size());
-  main_.SetFrame(givenFrame_);
-  show(wndHints, place->drawer, main_.ThisScreen);
+  before_ = own();
+  // As a resize would have it: a maximised window's frame need not leave room for the title bar.
+  given_ = frameOnScreen(place->window, main_.environment.screens());
+  planResize(given_->size(), before_.textSize);
+  main_.SetFrame(*given_);
+  show(wndHints, {given_->left, given_->bottom(), given_->width, place->drawer.height}, main_.ThisScreen);
 }
 
 void Help::fitToWindow() {
@@ -41,34 +42,50 @@ void Help::show(HelpWindow& shown, Rect frame, Screen page) {
   shown.Show();
 }
 
-// The left edge and the width stay the user's. A maximised window passes through its normal frame, or the
-// window manager would later take it back to the shortened one.
+Help::Frames Help::current() const {
+  return {main_.Frame(), main_.NormalFrame(), main_.IsMaximized(), main_.preferences.MainFont};
+}
+
+// A size that the user has chosen since the drawer made room is kept, and so is a place that the user has
+// moved the window to; the rest goes back. The left edge and the width are always the user's.
+Help::Frames Help::own() const {
+  Frames own = current();
+  if (!given_) return own;
+  const bool resized = own.normalFrame.size() != given_->size();
+  const bool moved = own.normalFrame.top != given_->top;
+  const int textSize =
+      own.textSize == std::min(before_.textSize, main_.FontMax) ? before_.textSize : own.textSize;
+  if (!resized && before_.maximized) return {before_.frame, before_.normalFrame, true, textSize};
+
+  Rect& normal = own.normalFrame;
+  if (!moved) normal.top = before_.normalFrame.top;
+  if (!resized) {
+    normal.height = before_.normalFrame.height;
+    own.textSize = textSize;
+  }
+  // The user's half and the old half may not fit on the screen together.
+  if (resized != moved) normal = frameOnScreen(normal, main_.environment.screens());
+  if (!own.maximized) own.frame = normal;
+  return own;
+}
+
+// A maximised window passes through its normal frame, or the window manager would later take it back to the
+// shortened one.
 void Help::Event_Close() {
-  const Rect now = main_.NormalFrame();
-  const Rect old = before_.normalFrame;
-  const Rect normal = before_.maximized ? old : Rect{now.left, old.top, now.width, old.height};
-  if (main_.IsMaximized() && normal == now) return;
-
-  const bool maximize = before_.maximized || main_.IsMaximized();
-  planResize(before_.maximized ? before_.frame.size() : normal.size());
-  main_.SetFrame(normal);
-  if (maximize) main_.Maximize();
+  const Frames own = this->own();
+  given_.reset();
+  if (own.normalFrame == main_.NormalFrame() && own.maximized == main_.IsMaximized()) return;
+  planResize(own.frame.size(), own.textSize);
+  main_.SetFrame(own.normalFrame);
+  if (own.maximized) main_.Maximize();
 }
 
-void Help::planResize(Size size) {
-  if (size != main_.Frame().size()) main_.plannedResize = {size, ownTextSize()};
+void Help::Event_Activate() {
+  if (HintsShowing()) window().GetHints(main_.ThisScreen);
 }
 
-Rect Help::ownFrame() const {
-  Rect frame = main_.Frame();
-  if (frame.top == givenFrame_.top) frame.top = before_.frame.top;
-  if (frame.height == givenFrame_.height) frame.height = before_.frame.height;
-  return frame;
-}
-
-int Help::ownTextSize() const {
-  const int size = main_.preferences.MainFont;
-  return size == std::min(before_.textSize, main_.FontMax) ? before_.textSize : size;
+void Help::planResize(Size size, int textSize) {
+  if (size != main_.Frame().size()) main_.plannedResize = {size, textSize};
 }
 
 void wndMain::openHelp() {

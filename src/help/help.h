@@ -2,6 +2,8 @@
 // up to make room.
 #pragma once
 
+#include <optional>
+
 #include "help/help_window.h"
 #include "layout/wnd_main.h"
 
@@ -22,26 +24,31 @@ public:
   void fitToWindow();
 
   // The main window's frame and text size, with the changes undone that help has made and the user has not.
-  Rect ownFrame() const;
-  int ownTextSize() const;
+  Rect ownFrame() const { return own().frame; }
+  int ownTextSize() const { return own().textSize; }
 
 private:
-  // The main window as it was at the first press on "Help".
-  struct Before {
+  struct Frames {
     Rect frame;
-    Rect normalFrame;  // another only if it was maximised
+    Rect normalFrame;  // another only if it is maximised
     bool maximized = false;
     int textSize = 0;
   };
 
+  Frames current() const;
+  Frames own() const;
   void show(HelpWindow& shown, Rect frame, Screen page);
   // Of either window.
   void Event_Close();
-  void planResize(Size size);
+  // Of the main window, whose help is active with it.
+  void Event_Activate();
+  void planResize(Size size, int textSize);
 
   wndMain& main_;
-  Before before_;
-  Rect givenFrame_;
+  // The main window as the user had it when the drawer last made room.
+  Frames before_;
+  // The frame that the drawer gave the main window, until help is closed.
+  std::optional<Rect> given_;
 };
 
 }  // namespace parlemo

@@ -86,6 +86,10 @@ private:
     }
   }
 
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) window_.activation_.request();
+  }
+
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     if (!HandlerScope::active() && !window_.CancelClose()) window_.Close();

@@ -28,6 +28,9 @@ public:
   // The user asks to close the window; true keeps it open.
   Event<bool()> CancelClose;
   Event<void()> Closed;
+  // It has become the active window, after another program's or none was. A drawer or a floating window is
+  // active while its parent is. Comes when the handler that was running has ended.
+  Event<void()> Activated;
 
   Rect Frame() const;
   int Left() const { return Frame().left; }
@@ -62,6 +65,7 @@ private:
   std::unique_ptr<Widget> widget_;
   std::vector<Control*> controls_;
   Deferred resize_{Deferred::Stage::Layout, [this] { reportSize(); }};
+  Deferred activation_{Deferred::Stage::Layout, [this] { Activated(); }};
   Size reportedSize_;
   bool reporting_ = false;
   std::pair<Rect, Rect> lastCorrection_;

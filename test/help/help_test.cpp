@@ -145,6 +145,49 @@ TEST(HelpWindows, FollowTheScreenAndLeaveTheKeyboardWithTheAnswer) {
   }
 }
 
+TEST(HelpWindows, ClosingKeepsWhatTheUserDidToTheWindowMeanwhile) {
+  const std::pair<std::function<void(Driver&)>, Rect> changes[] = {
+      {[](Driver& app) { app.click(app->op0rbScreen[1]); }, {100, 100, 900, 628}},
+      {[](Driver& app) {
+         app.resize({1100, 650});
+       },
+       {100, 100, 1100, 650}},
+      {[](Driver& app) { app.run([&] {
+                           app->SetFrame({150, 90, app->Width(), app->Height()});
+                         }); },
+       {150, 90, 1000, 678}},
+  };
+  for (const Rect screen : {kScreenOf850, kShortScreen}) {
+    for (const auto& [change, expected] : changes) {
+      Driver app({.size = kLargePreset, .screen = screen});
+      app.open(NavButton::Options);
+      HelpWindow& help = pressHelp(app);
+      change(app);
+      app.click(help.bnClose);
+      EXPECT_EQ(app->Frame(), expected) << screen.height;
+      EXPECT_EQ(app->Pages.Frame().bottom(), expected.height);
+    }
+  }
+}
+
+TEST(HelpWindows, TurnBackToTheScreensPageWhenTheProgramIsActiveAgain) {
+  for (const Rect screen : {kScreenOf850, kShortScreen}) {
+    Driver app({.screen = screen});
+    HelpWindow& help = pressHelp(app);
+    app.click(help.bnAccent);
+    app.click(help.bnPrevNext[Turn::Next]);
+    EXPECT_EQ(titleOf(help), "Parlemo - Verb Tests - Overview");
+    app.click(help.bnPrevNext[Turn::Next]);
+
+    Window otherProgram;
+    otherProgram.Show();
+    app.activate(otherProgram);
+    EXPECT_EQ(titleOf(help), "Parlemo - Verb Tests - Fill in verb endings");
+    app.activate(app.window());
+    EXPECT_EQ(titleOf(help), "Parlemo - Verb Tests - Overview");
+  }
+}
+
 TEST(HelpWindows, EveryTitleFitsBetweenTheButtonsAtFullSize) {
   for (const auto& [size, textSize] :
        {std::pair{kSmallestWindow, 14}, {kLargePreset, 17}, {{2000, 1200}, 22}}) {

@@ -154,6 +154,11 @@ void Robot::requestClose(Window& window) {
   settle();
 }
 
+void Robot::activate(Window& window) {
+  window.widget().activateWindow();
+  settle();
+}
+
 void Robot::settle() {
   Deferred::runAll();
   QApplication::processEvents();

@@ -41,6 +41,8 @@ public:
   void commitText(Window& window, std::string_view text);
   void paste(Window& window, std::string_view text);
   void requestClose(Window& window);
+  // As the window system does when the user turns to the window from another program's.
+  void activate(Window& window);
   // Lets the event loop run until it has nothing left to do.
   void settle();
 
