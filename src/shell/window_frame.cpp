@@ -45,7 +45,8 @@ void cutAway(Rect piece, Rect screen, std::vector<Rect>& rest) {
   }
 }
 
-bool offNoScreen(Rect frame, std::span<const Rect> screens) {
+// Whether every part of the frame lies on one screen or another.
+bool wholeOnScreens(Rect frame, std::span<const Rect> screens) {
   std::vector<Rect> uncovered{frame};
   for (const Rect screen : screens) {
     std::vector<Rect> rest;
@@ -82,8 +83,9 @@ Rect frameOnScreen(Rect wanted, std::span<const Rect> screens) {
     return frame;
   }
   Rect frame = frameWithin(wanted, *holding);
+  // Across to a neighbouring screen, where the user may have put it.
   const Rect reaching{wanted.left, frame.top, frame.width, frame.height};
-  if (offNoScreen(withTitleBar(reaching), screens)) frame.left = wanted.left;
+  if (wholeOnScreens(withTitleBar(reaching), screens)) frame.left = wanted.left;
   return frame;
 }
 
