@@ -87,7 +87,8 @@ private:
   }
 
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) window_.activation_.request();
+    if (kind_ == Kind::Document && event->type() == QEvent::ActivationChange && isActiveWindow())
+      window_.activation_.request();
   }
 
   void closeEvent(QCloseEvent* event) override {

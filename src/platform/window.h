@@ -28,8 +28,8 @@ public:
   // The user asks to close the window; true keeps it open.
   Event<bool()> CancelClose;
   Event<void()> Closed;
-  // It has become the active window, after another program's or none was. A drawer or a floating window is
-  // active while its parent is. Comes when the handler that was running has ended.
+  // A document window has become the active one, after another program's or none was; its drawer and
+  // floating windows are active with it. Comes when the handler that was running has ended.
   Event<void()> Activated;
 
   Rect Frame() const;
