@@ -1,8 +1,10 @@
 // Prints the whole verb table for proof-reading, one form a line, with tabs between the columns:
-// infinitive, tense, person (0 for a participle), form (empty if there is none), regular (1 or 0), English.
+// infinitive, tense, person (0 for a participle), form (empty if there is none), regular (1 or 0), English,
+// and the other spellings that an answer may have, joined by "|".
 #include <iostream>
 
 #include "engine/verb_list.h"
+#include "text/text.h"
 
 namespace parlemo {
 namespace {
@@ -10,7 +12,7 @@ namespace {
 void printForm(const Verb& verb, Tense tense, Person person) {
   std::cout << verb.Infinitive << '\t' << indexOf(tense) << '\t' << indexOf(person) << '\t'
             << verb.form(tense, person) << '\t' << verb.isRegular(tense, person) << '\t'
-            << verb.Eng(tense, person) << '\n';
+            << verb.Eng(tense, person) << '\t' << text::join(verb.otherForms(tense, person), "|") << '\n';
 }
 
 void printTense(const Verb& verb, Tense tense) {

@@ -38,6 +38,7 @@ void AddReflexive(Verb& verb) {
   for (const Tense tense : kFiniteTenses) {
     for (const Person person : kPersons) addPronoun(verb.conjugation(tense).forms[person], tense, person);
   }
+  for (OtherSpelling& other : verb.OtherSpellings) addPronoun(other.form, other.tense, other.person);
 }
 
 void UpdateTotals(Verb& verb) {

@@ -53,13 +53,14 @@ std::string futureStem(const Verb& verb) {
 
 }  // namespace
 
-void CalcFuturConditionnelTense(Verb& verb) {
+void CalcFuturConditionnelTense(Verb& verb) { CalcFuturConditionnelTense(verb, futureStem(verb)); }
+
+void CalcFuturConditionnelTense(Verb& verb, std::string_view stem) {
   const std::string regularStem = regularFutureStem(verb);
-  const auto conjugate = [&](Conjugation& tense, std::string_view stem, const Endings& endings) {
+  const auto conjugate = [&](Conjugation& tense, std::string_view onStem, const Endings& endings) {
     commit(tense, withEndings(regularStem, endings),
-           stem == regularStem ? std::nullopt : std::optional(withEndings(stem, endings)));
+           onStem == regularStem ? std::nullopt : std::optional(withEndings(onStem, endings)));
   };
-  const std::string stem = futureStem(verb);
   conjugate(verb.Futur, stem, kFuturEndings);
   conjugate(verb.Conditionnel, kRegularInConditionnel.has(verb) ? regularStem : stem, kConditionnelEndings);
 }

@@ -85,23 +85,23 @@ Row regularPresent(const Verb& verb) {
   return row;
 }
 
-Row withSpellingChanges(const Verb& verb) {
-  Row row = withEndings(stemBeforeFinalMuteE(verb), kErEndings);
-  row[Person::Nous] = stemBeforeAOrO(verb) + "ons";
-  row[Person::Vous] = verb.Stem + "ez";
-  return row;
-}
-
 std::optional<Row> ApplyPresentIrreg(const Verb& verb) {
   if (verb.Ending == VerbEnding::Ir) return applyRules(kPresentIrRules, verb);
   if (verb.Ending == VerbEnding::Re) return applyRules(kPresentReRules, verb);
   if (auto row = applyRules(kPresentErRules, verb)) return row;
-  return withSpellingChanges(verb);
+  return presentWithSpellingChanges(verb, stemBeforeFinalMuteE(verb));
 }
 
 }  // namespace
 
 void CalcPresentTense(Verb& verb) { commit(verb.Present, regularPresent(verb), ApplyPresentIrreg(verb)); }
+
+Row presentWithSpellingChanges(const Verb& verb, std::string_view stemBeforeMuteE) {
+  Row row = withEndings(stemBeforeMuteE, kErEndings);
+  row[Person::Nous] = stemBeforeAOrO(verb) + "ons";
+  row[Person::Vous] = verb.Stem + "ez";
+  return row;
+}
 
 std::string presentStem(const Verb& verb, Person person) {
   return text::dropRight(verb.Present.forms[person], text::length(kErEndings[person]));

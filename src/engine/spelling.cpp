@@ -29,6 +29,11 @@ constexpr WordRule kBeforeMuteERules[] = {
 
     {endsIn("ayer", "oyer", "uyer"), "yer", "i"},
 };
+
+constexpr WordRule kOtherBeforeMuteERules[] = {
+    {endsIn("ayer"),  "yer",  "y"},   // the y may stay
+    {is("harceler"),  "eler", "èl"},  // like peler
+};
 // clang-format on
 
 // The u of "gu" and "qu" is no vowel: déléguer.
@@ -57,5 +62,9 @@ std::string stemBeforeMuteE(const Verb& verb) {
 }
 
 std::string stemBeforeFinalMuteE(const Verb& verb) { return withOpenE(stemBeforeMuteE(verb)); }
+
+std::optional<std::string> otherStemBeforeMuteE(const Verb& verb) {
+  return applyRules(kOtherBeforeMuteERules, verb);
+}
 
 }  // namespace parlemo

@@ -1,7 +1,7 @@
 // The steps that conjugate one verb, in the order in which they run. Each may build on those above it.
 #pragma once
 
-#include "engine/verb_list.h"
+#include "engine/rules.h"
 
 namespace parlemo {
 
@@ -9,6 +9,8 @@ namespace parlemo {
 void CalcPresentTense(Verb& verb);
 void CalcImparfaitTense(Verb& verb);
 void CalcFuturConditionnelTense(Verb& verb);
+// On another stem than the rules give.
+void CalcFuturConditionnelTense(Verb& verb, std::string_view stem);
 void CalcPartPasse(Verb& verb);
 void CalcCompoundTenses(Verb& verb);  // passé composé, plus-que-parfait and futur antérieur
 void CalcCondPasseTense(Verb& verb);
@@ -20,11 +22,15 @@ void CalcPasseSimpleTense(Verb& verb);
 
 // Empties the persons that an impersonal verb lacks.
 void Del3rdPerson(Verb& verb);
+// Finds the forms that a current dictionary also spells another way, once the table's forms stand.
+void CalcOtherSpellings(Verb& verb);
 void AddReflexive(Verb& verb);
 // Settles which tenses are regular throughout, and whether the whole verb is.
 void UpdateTotals(Verb& verb);
 
 // The présent of nous, vous or ils without its "ons", "ez" or "ent", on which other tenses are built.
 std::string presentStem(const Verb& verb, Person person);
+// The présent of an -er verb whose stem changes before a mute e, when that stem is `stemBeforeMuteE`.
+Row presentWithSpellingChanges(const Verb& verb, std::string_view stemBeforeMuteE);
 
 }  // namespace parlemo

@@ -27,6 +27,7 @@ void conjugate(Verb& verb) {
   CalcPasseSimpleTense(verb);
 
   Del3rdPerson(verb);
+  CalcOtherSpellings(verb);
   AddReflexive(verb);
   UpdateTotals(verb);
 }
@@ -80,6 +81,14 @@ bool Verb::isRegular(Tense tense, Person person) const {
     case Tense::Infinitif: return true;
     default: return conjugation(tense).Reg[person];
   }
+}
+
+std::vector<std::string> Verb::otherForms(Tense tense, Person person) const {
+  std::vector<std::string> forms;
+  for (const OtherSpelling& other : OtherSpellings) {
+    if (other.tense == tense && (other.person == person || !isFinite(tense))) forms.push_back(other.form);
+  }
+  return forms;
 }
 
 VerbList VerbList::builtIn() {

@@ -25,6 +25,13 @@ struct Conjugation {
   bool allRegular = false;
 };
 
+// A form that a current dictionary also spells another way: "paye" beside the table's "paie".
+struct OtherSpelling {
+  Tense tense;
+  Person person;  // il for a participle, whose reflexive pronoun is that of il
+  std::string form;
+};
+
 struct Verb {
   std::string Infinitive;     // with "se " or "s'" for a reflexive verb
   std::string InfinSinSe;     // without the pronoun
@@ -49,6 +56,8 @@ struct Verb {
   std::string PartPresent, PartPasse;
   bool PartPresentReg = false;
   bool PartPasseReg = false;
+  // Only the answer checks know these; all that shows a form shows the one that the rules give.
+  std::vector<OtherSpelling> OtherSpellings;
 
   // `tense` must be finite.
   const Conjugation& conjugation(Tense tense) const;
@@ -56,6 +65,8 @@ struct Verb {
   // For any tense; the participles and the infinitive ignore `person`. The infinitive counts as regular.
   const std::string& form(Tense tense, Person person) const;
   bool isRegular(Tense tense, Person person) const;
+  // The other correct spellings of `form`, written like it; mostly none.
+  std::vector<std::string> otherForms(Tense tense, Person person) const;
   // "he speaks", "spoken", "to speak". Put together when asked for: storing it would double the table.
   std::string Eng(Tense tense, Person person) const;
 };

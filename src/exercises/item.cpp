@@ -72,6 +72,7 @@ Item makeItem(const VerbList& verbs, int index, Tense tense, Person person, Exer
   Item item{.Index = index,
             .Tense = tense,
             .Answer = verb.form(tense, person),
+            .otherAnswers = verb.otherForms(tense, person),
             .EngTrans = verb.Eng(tense, person)};
   if (tense == Tense::Infinitif) {
     InfinitiveCalc(item, verb);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "exercises/selection.h"
 
@@ -36,6 +37,9 @@ struct Item {
 
   // Without the subject. Of a linked-verb item, all that comes before `Infin`: "aime ", "décide d'".
   std::string Answer;
+  // Of `Answer`, the other spellings that are right as well: "paye" beside "paie", "essaye de" beside
+  // "essaie de". What the pages show is `Answer`.
+  std::vector<std::string> otherAnswers;
   std::string Infin;  // linked verbs: "parler", "me laver"
   std::string EngTrans;
   std::string PronounStr;

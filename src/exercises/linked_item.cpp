@@ -12,6 +12,7 @@ struct EnglishPresent {
 };
 
 struct FirstVerbForms {
+  std::string_view infinitive;  // where the verb table has the other spellings of `present`
   PerPerson<std::string_view> present;
   std::string_view preposition;
   EnglishPresent english;
@@ -19,25 +20,25 @@ struct FirstVerbForms {
 
 // clang-format off
 constexpr EnumArray<FirstVerb, FirstVerbForms, kLinkVerbCount> kFirstVerbs = {{{
-    {{{"aime", "aimes", "aime", "aimons", "aimez", "aiment"}},
+    {"aimer",       {{"aime", "aimes", "aime", "aimons", "aimez", "aiment"}},
      "",   {"like", "likes", "like"}},
-    {{{"veux", "veux", "veut", "voulons", "voulez", "veulent"}},
+    {"vouloir",     {{"veux", "veux", "veut", "voulons", "voulez", "veulent"}},
      "",   {"want", "wants", "want"}},
-    {{{"vais", "vas", "va", "allons", "allez", "vont"}},
+    {"aller",       {{"vais", "vas", "va", "allons", "allez", "vont"}},
      "",   {"am going", "is going", "are going"}},
-    {{{"peux", "peux", "peut", "pouvons", "pouvez", "peuvent"}},
+    {"pouvoir",     {{"peux", "peux", "peut", "pouvons", "pouvez", "peuvent"}},
      "",   {"am able", "is able", "are able"}},
-    {{{"décide", "décides", "décide", "décidons", "décidez", "décident"}},
+    {"décider",     {{"décide", "décides", "décide", "décidons", "décidez", "décident"}},
      "de", {"decide", "decides", "decide"}},
-    {{{"dois", "dois", "doit", "devons", "devez", "doivent"}},
+    {"devoir",      {{"dois", "dois", "doit", "devons", "devez", "doivent"}},
      "",   {"have", "has", "have"}},
-    {{{"commence", "commences", "commence", "commençons", "commencez", "commencent"}},
+    {"commencer",   {{"commence", "commences", "commence", "commençons", "commencez", "commencent"}},
      "à",  {"start", "starts", "start"}},
-    {{{"préfère", "préfères", "préfère", "préférons", "préférez", "préfèrent"}},
+    {"préférer",    {{"préfère", "préfères", "préfère", "préférons", "préférez", "préfèrent"}},
      "",   {"prefer", "prefers", "prefer"}},
-    {{{"essaie", "essaies", "essaie", "essayons", "essayez", "essaient"}},
+    {"essayer",     {{"essaie", "essaies", "essaie", "essayons", "essayez", "essaient"}},
      "de", {"try", "tries", "try"}},
-    {{{"continue", "continues", "continue", "continuons", "continuez", "continuent"}},
+    {"continuer",   {{"continue", "continues", "continue", "continuons", "continuez", "continuent"}},
      "à",  {"continue", "continues", "continue"}},
 }}};
 // clang-format on
@@ -56,8 +57,16 @@ Item LinkVerbsCalc(const VerbList& verbs, FirstVerb first, int index, Person per
   const Verb& second = verbs[index];
   Item item{.Index = index, .Pronoun = person, .LinkVerb = first};
   item.Infin = second.Reflexive ? withReflexivePronoun(person, second.InfinSinSe) : second.InfinSinSe;
-  item.Answer = std::string(forms.present[person]) + " ";
-  if (!forms.preposition.empty()) item.Answer += leadingTo(forms.preposition, item.Infin);
+  const auto answerWith = [&](std::string_view firstVerb) {
+    std::string answer = std::string(firstVerb) + " ";
+    if (!forms.preposition.empty()) answer += leadingTo(forms.preposition, item.Infin);
+    return answer;
+  };
+  item.Answer = answerWith(forms.present[person]);
+  if (const int firstIndex = verbs.find(forms.infinitive); firstIndex >= 0) {
+    for (const std::string& other : verbs[firstIndex].otherForms(Tense::Present, person))
+      item.otherAnswers.push_back(answerWith(other));
+  }
   item.EngTrans = englishClause(forms.english, person) + " to " + second.EngInfShort;
   item.PronounStr = subjectBefore(person, item.Answer);
   return item;

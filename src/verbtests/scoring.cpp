@@ -1,5 +1,7 @@
 #include "verbtests/scoring.h"
 
+#include <algorithm>
+
 #include "text/text.h"
 
 namespace parlemo {
@@ -16,9 +18,21 @@ std::string spacedWords(std::string_view phrase) {
 
 int pointsFor(ItemScore score) { return score == ItemScore::Right ? 1 : 0; }
 
+// Whether `fits` holds for the answer or for one of its other spellings.
+bool anyAnswer(const Item& item, const auto& fits) {
+  return fits(item.Answer) || std::ranges::any_of(item.otherAnswers, fits);
+}
+
+bool containsFirstVerb(const Item& item, std::string_view typed) {
+  return anyAnswer(item, [&](std::string_view answer) { return containsWords(typed, answer); });
+}
+
 }  // namespace
 
-bool isRight(const Item& item, std::string_view typed) { return equalsTrimmed(typed, item.wholeAnswer()); }
+bool isRight(const Item& item, std::string_view typed) {
+  return anyAnswer(item,
+                   [&](const std::string& answer) { return equalsTrimmed(typed, answer + item.Infin); });
+}
 
 bool containsWords(std::string_view typed, std::string_view words) {
   return text::contains(spacedWords(typed), spacedWords(words));
@@ -34,7 +48,7 @@ std::string toText(Tally tally) {
 
 void scoreParts(Item& item, std::string_view typed) {
   if (!item.LinkVerb) return scoreOnce(item.Score, isRight(item, typed));
-  scoreOnce(item.Score, containsWords(typed, item.Answer));
+  scoreOnce(item.Score, containsFirstVerb(item, typed));
   scoreOnce(item.Score2, containsWords(typed, item.Infin));
 }
 
@@ -53,14 +67,15 @@ Tally TotalScore(std::span<const Item> items) {
 }
 
 PartMarks partMarks(const Item& item, std::string_view typed) {
-  const bool hasFirstVerb = containsWords(typed, item.Answer);
+  const bool hasFirstVerb = containsFirstVerb(item, typed);
   const bool hasInfinitive = containsWords(typed, item.Infin);
   if (!isScored(item)) return {};
   if (!isScored(item.Score2)) return {.firstVerb = hasFirstVerb};
   if (!isScored(item.Score)) return {.infinitive = hasInfinitive};
 
   if (isRight(item, typed)) return {true, true};
-  if (equalsTrimmed(typed, item.Answer)) return {.firstVerb = true};
+  if (anyAnswer(item, [&](std::string_view answer) { return equalsTrimmed(typed, answer); }))
+    return {.firstVerb = true};
   if (equalsTrimmed(typed, item.Infin)) return {.infinitive = true};
   return {hasFirstVerb, hasInfinitive && !hasFirstVerb};
 }
@@ -68,7 +83,10 @@ PartMarks partMarks(const Item& item, std::string_view typed) {
 bool showVerbInstead(Item& item, std::string_view typed) {
   if (item.LinkVerb || item.verbShown || isScored(item.Score)) return false;
   const std::string firstLetter = text::left(text::trim(typed), 1);
-  item.verbShown = !firstLetter.empty() && !text::equalIgnoringCase(firstLetter, text::left(item.Answer, 1));
+  const auto beginsLike = [&](std::string_view answer) {
+    return text::equalIgnoringCase(firstLetter, text::left(answer, 1));
+  };
+  item.verbShown = !firstLetter.empty() && !anyAnswer(item, beginsLike);
   return item.verbShown;
 }
 

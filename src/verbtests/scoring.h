@@ -9,7 +9,7 @@
 
 namespace parlemo {
 
-// Case and the blanks at either end do not count; accents do.
+// Case and the blanks at either end do not count; accents do. Any correct spelling of the answer is right.
 bool isRight(const Item& item, std::string_view typed);
 // Whether `typed` has these words, whole and in a row. A word ends at a blank and after an apostrophe.
 bool containsWords(std::string_view typed, std::string_view words);

@@ -17,6 +17,13 @@ std::string marked(const Verb& verb, Tense tense) {
   return isFinite(tense) ? text::join(forms, "/") : forms.front();
 }
 
+// The other spellings of a tense's forms, by person as above, with "|" between those of one form.
+std::string otherSpellings(const Verb& verb, Tense tense) {
+  PerPerson<std::string> others;
+  for (const Person person : kPersons) others[person] = text::join(verb.otherForms(tense, person), "|");
+  return isFinite(tense) ? text::join(others, "/") : others.front();
+}
+
 using Cases = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
 void expectTense(Tense tense, Cases cases) {
@@ -26,6 +33,11 @@ void expectTense(Tense tense, Cases cases) {
 
 void expectForm(Tense tense, Person person, Cases cases) {
   for (const auto& [infinitive, form] : cases) EXPECT_EQ(verbNamed(infinitive).form(tense, person), form);
+}
+
+void expectOtherSpellings(Tense tense, Cases cases) {
+  for (const auto& [infinitive, forms] : cases)
+    EXPECT_EQ(otherSpellings(verbNamed(infinitive), tense), forms) << infinitive << " " << indexOf(tense);
 }
 
 // clang-format off
@@ -181,6 +193,50 @@ TEST(Conjugation, ReflexiveVerbsCarryTheirPronouns) {
   expectTense(Tense::Imperatif, {{"se laver", "/lave-toi//lavons-nous/lavez-vous/"}});
   expectTense(Tense::PartPresent, {{"se laver", "se lavant"}, {"s'écrier", "s'écriant"}});
   expectTense(Tense::PartPasse, {{"se laver", "lavé"}});
+}
+
+// The table has one form for each; the answers may have the other.
+TEST(Conjugation, OtherSpellingsFollowTheirPresentAndStem) {
+  expectOtherSpellings(Tense::Present, {
+      {"payer",       "paye/payes/paye///payent"},
+      {"harceler",    "harcèle/harcèles/harcèle///harcèlent"},
+      {"s'asseoir",   "m'assois/t'assois/s'assoit/nous assoyons/vous assoyez/s'assoient"},
+      {"se rasseoir", "me rassieds/te rassieds/se rassied/nous rasseyons/vous rasseyez/se rasseyent"},
+      {"pouvoir",     "puis/////"},
+      {"nettoyer", "/////"}, {"appeler", "/////"}, {"surseoir", "/////"}, {"parler", "/////"},
+  });
+  expectOtherSpellings(Tense::Imparfait, {
+      {"payer",       "/////"},
+      {"s'asseoir",   "m'assoyais/t'assoyais/s'assoyait/nous assoyions/vous assoyiez/s'assoyaient"},
+      {"se rasseoir", "me rasseyais/te rasseyais/se rasseyait/nous rasseyions/vous rasseyiez/se rasseyaient"},
+  });
+  expectOtherSpellings(Tense::Futur, {
+      {"essayer",     "essayerai/essayeras/essayera/essayerons/essayerez/essayeront"},
+      {"harceler",    "harcèlerai/harcèleras/harcèlera/harcèlerons/harcèlerez/harcèleront"},
+      {"s'asseoir",   "m'assoirai/t'assoiras/s'assoira/nous assoirons/vous assoirez/s'assoiront"},
+      {"se rasseoir", "me rassiérai/te rassiéras/se rassiéra/nous rassiérons/vous rassiérez/se rassiéront"},
+      {"pouvoir",     "/////"},
+  });
+  expectOtherSpellings(Tense::Conditionnel, {
+      {"payer",       "payerais/payerais/payerait/payerions/payeriez/payeraient"},
+  });
+  expectOtherSpellings(Tense::SubjPresent, {
+      {"payer",       "paye/payes/paye///payent"},
+      {"s'asseoir",   "m'assoie/t'assoies/s'assoie/nous assoyions/vous assoyiez/s'assoient"},
+      {"pouvoir",     "/////"},
+  });
+  expectOtherSpellings(Tense::Imperatif, {
+      {"payer",       "/paye////"},
+      {"s'asseoir",   "/assois-toi//assoyons-nous/assoyez-vous/"},
+      {"se rasseoir", "/rassieds-toi//rasseyons-nous/rasseyez-vous/"},
+  });
+  expectOtherSpellings(Tense::PartPresent, {{"s'asseoir", "s'assoyant"}, {"se rasseoir", "se rasseyant"}});
+
+  // The passé simple and the participe passé have one spelling, and so the compound tenses too.
+  for (const Tense tense : {Tense::PasseCompose, Tense::SubjPasse, Tense::PasseSimple, Tense::PartPasse}) {
+    for (const char* infinitive : {"payer", "harceler", "s'asseoir", "se rasseoir"})
+      EXPECT_EQ(otherSpellings(verbNamed(infinitive), tense), isFinite(tense) ? "/////" : "") << infinitive;
+  }
 }
 // clang-format on
 

@@ -114,6 +114,8 @@ TEST(VerbTable, ClosedGroupsHoldTheRightVerbs) {
             "advenir coûter s'ensuivre falloir neiger pleuvoir suffire");
   const auto hasMuteH = [](const Verb& verb) { return verb.Stem[0] == 'h' && FirstIsVowel(verb.InfinSinSe); };
   EXPECT_EQ(infinitivesWhere(hasMuteH), "s'habiller habiter s'habituer hériter hésiter");
+  EXPECT_EQ(infinitivesWhere([](const Verb& verb) { return !verb.OtherSpellings.empty(); }),
+            "s'asseoir balayer effrayer essayer harceler payer pouvoir se rasseoir rayer");
 }
 
 // The English is the only clue in tests and puzzles.
@@ -152,10 +154,12 @@ TEST(VerbTable, EveryFormIsInTheWordList) {
   ASSERT_TRUE(file) << "The word list is missing: install the package wfrench.";
   const std::unordered_set<std::string> words(std::istream_iterator<std::string>(file), {});
   for (const Verb& verb : allVerbs()) {
-    forEachForm(verb, [&](const std::string& form) {
+    const auto expectWord = [&](const std::string& form) {
       const std::string word = mainWord(form);
       EXPECT_TRUE(words.contains(word) || isKnownGap(word)) << verb.Infinitive << ": " << form;
-    });
+    };
+    forEachForm(verb, expectWord);
+    for (const OtherSpelling& other : verb.OtherSpellings) expectWord(other.form);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "exercises/fixtures.h"
+#include "text/text.h"
 
 namespace parlemo {
 namespace {
@@ -89,6 +90,26 @@ TEST(LinkedItem, JoinsItsTwoVerbsInBothLanguages) {
     const Item item = LinkVerbsCalc(allVerbs(), first, verbIndex(second), person);
     EXPECT_EQ(item.PronounStr + "|" + item.Answer + "|" + item.Infin + "|" + item.EngTrans, texts);
   }
+}
+
+TEST(Item, AcceptsTheOtherSpellingsOfItsAnswer) {
+  const auto phrase = [](FirstVerb first, Person person, std::string_view second) {
+    return LinkVerbsCalc(allVerbs(), first, verbIndex(second), person);
+  };
+  const std::pair<Item, std::string_view> cases[] = {
+      {itemFor("payer", Present, Je), "paye"},
+      {itemFor("payer", Present, Nous), ""},
+      {itemFor("s'asseoir", Imperatif, Tu), "assois-toi"},
+      {itemFor("s'asseoir", PartPresent, Je), "s'assoyant"},
+      {itemFor("pouvoir", Present, Je), "puis"},
+      {phrase(FirstVerb::Essayer, Je, "être"), "essaye d'"},
+      {phrase(FirstVerb::Essayer, Ils, "se disputer"), "essayent de "},
+      {phrase(FirstVerb::Essayer, Nous, "se disputer"), ""},
+      {phrase(FirstVerb::Pouvoir, Je, "manger"), "puis "},
+      {phrase(FirstVerb::Aimer, Je, "manger"), ""},
+  };
+  for (const auto& [item, others] : cases)
+    EXPECT_EQ(text::join(item.otherAnswers, "|"), others) << item.Answer;
 }
 
 TEST(LinkedItem, AgreesWithTheVerbTable) {

@@ -25,6 +25,17 @@ inline void startTest(Driver& app, TestType type, const std::vector<Item>& items
   app.run([&] { app->showScreen(app->ThisScreen); });
 }
 
+// The last mark beside the one-verb page's answer: green for a tick and red for a cross.
+inline std::string markBesideAnswer(Driver& app) {
+  const Rect box = app->vt1CanvasAns.Frame();
+  for (int x = box.right() - 1; x > box.left; --x) {
+    const Color color = app.pixel({x, box.center().y});
+    const int greenOverRed = static_cast<int>(color.rgb >> 8 & 0xFF) - static_cast<int>(color.rgb >> 16);
+    if (std::abs(greenOverRed) > 60) return greenOverRed > 0 ? "tick" : "cross";
+  }
+  return "none";
+}
+
 // For each text that an item has, the item of the whole verb table in which it is longest.
 inline std::vector<Item> longestItems(const VerbList& verbs, ExerciseMode mode) {
   const auto lengths = [&](const Item& item) {

@@ -20,16 +20,7 @@ protected:
   void press(AddButton button) { app.click(app->vt1bnAdd[button]); }
   int itemOnShow() { return app->testData.exercise.ShowTestNo; }
 
-  // Green for a tick and red for a cross.
-  std::string mark() {
-    const Rect box = app->vt1CanvasAns.Frame();
-    for (int x = box.right() - 1; x > box.left; --x) {
-      const Color color = app.pixel({x, box.center().y});
-      const int greenOverRed = static_cast<int>(color.rgb >> 8 & 0xFF) - static_cast<int>(color.rgb >> 16);
-      if (std::abs(greenOverRed) > 60) return greenOverRed > 0 ? "tick" : "cross";
-    }
-    return "none";
-  }
+  std::string mark() { return markBesideAnswer(app); }
 
   Driver app;
   EditField& field = app->vtEdit[Field::OneVerbAnswer];

@@ -5,8 +5,11 @@
 namespace parlemo {
 namespace {
 
-Item phrase(std::string firstVerb, std::string infinitive) {
-  return {.LinkVerb = FirstVerb::Aimer, .Answer = std::move(firstVerb), .Infin = std::move(infinitive)};
+Item phrase(std::string firstVerb, std::string infinitive, std::vector<std::string> otherSpellings = {}) {
+  return {.LinkVerb = FirstVerb::Aimer,
+          .Answer = std::move(firstVerb),
+          .otherAnswers = std::move(otherSpellings),
+          .Infin = std::move(infinitive)};
 }
 
 // "1" and "0" for scores, "+" and "x" for ticks and crosses, "-" for neither.
@@ -41,6 +44,10 @@ TEST(Scoring, EachPartOfAPhraseCountsOnlyAsWholeWords) {
       {phrase("décide d'", "aller"), "décide de aller", "01x+"},
       {phrase("décide d'", "aller"), "décide d'entrer", "10+x"},
       {phrase("décide de ", "m'asseoir"), "décide de s'asseoir", "10+x"},
+      {phrase("essaie de ", "me disputer", {"essaye de "}), " Essaye de me disputer", "11++"},
+      {phrase("essaie de ", "me disputer", {"essaye de "}), "essaye de", "10+-"},
+      {phrase("essaie de ", "me disputer", {"essaye de "}), "essaye de se disputer", "10+x"},
+      {phrase("essaie de ", "me disputer", {"essaye de "}), "essayes de me disputer", "01x+"},
   };
   for (const auto& [item, typed, expected] : cases) EXPECT_EQ(scoresAndMarks(item, typed), expected) << typed;
 }

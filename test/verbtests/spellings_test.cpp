@@ -1,0 +1,83 @@
+// A form that a dictionary spells two ways is right either way, on both test pages and in a phrase.
+#include <gtest/gtest.h>
+
+#include "verbtests/buttons.h"
+#include "verbtests/fixtures.h"
+#include "verbtests/scoring.h"
+
+namespace parlemo {
+namespace {
+
+using enum Person;
+using enum Tense;
+
+TEST(Spellings, EveryCorrectOneIsRightOnBothPages) {
+  Driver app;
+  const auto phrase = [&](FirstVerb first, Person person, std::string_view second) {
+    return LinkVerbsCalc(app->verbs, first, app->verbs.find(second), person);
+  };
+  const std::tuple<Item, std::string_view, int> cases[] = {
+      {formOf(app, "payer", Present, Je), "paye", 1},
+      {formOf(app, "payer", Present, Je), "paie", 1},
+      {formOf(app, "payer", Present, Ils), "payent", 1},
+      {formOf(app, "payer", Futur, Je), "payerai", 1},
+      {formOf(app, "payer", SubjPresent, Je), "paye", 1},
+      {formOf(app, "payer", Imperatif, Tu), "paye", 1},
+      {formOf(app, "payer", Present, Nous), "paions", 0},
+      {formOf(app, "s'asseoir", Present, Je), "m'assois", 1},
+      {formOf(app, "s'asseoir", Present, Nous), "nous assoyons", 1},
+      {formOf(app, "s'asseoir", Imparfait, Il), "s'assoyait", 1},
+      {formOf(app, "s'asseoir", Futur, Je), "m'assoirai", 1},
+      {formOf(app, "s'asseoir", SubjPresent, Je), "m'assoie", 1},
+      {formOf(app, "s'asseoir", Imperatif, Nous), "assoyons-nous", 1},
+      {formOf(app, "s'asseoir", PartPresent), "s'assoyant", 1},
+      {formOf(app, "s'asseoir", Present, Je), "m'assoie", 0},
+      {formOf(app, "s'asseoir", Futur, Je), "m'asseoirai", 0},
+      {formOf(app, "se rasseoir", Present, Je), "me rassieds", 1},
+      {formOf(app, "harceler", Present, Je), "harcèle", 1},
+      {formOf(app, "harceler", Futur, Je), "harcèlerai", 1},
+      {formOf(app, "appeler", Present, Je), "appèle", 0},
+      {formOf(app, "nettoyer", Present, Je), "nettoye", 0},
+      {formOf(app, "pouvoir", Present, Je), "puis", 1},
+      {formOf(app, "pouvoir", Present, Tu), "puis", 0},
+      {phrase(FirstVerb::Essayer, Je, "se disputer"), "essaye de me disputer", 2},
+      {phrase(FirstVerb::Essayer, Ils, "se disputer"), "essayent de se disputer", 2},
+      {phrase(FirstVerb::Essayer, Je, "se disputer"), "essayes de me disputer", 1},
+      {phrase(FirstVerb::Pouvoir, Je, "manger"), "puis manger", 2},
+      {phrase(FirstVerb::Pouvoir, Tu, "manger"), "puis manger", 1},
+  };
+  for (const auto& [item, typed, points] : cases) {
+    SCOPED_TRACE(typed);
+    const int outOf = item.LinkVerb ? 2 : 1;
+    const bool right = points == outOf;
+
+    startTest(app, TestType::VerbEndings, {item, item});
+    app.type(typed);
+    app.click(app->vt1bn[OneVerbButton::CheckAnswer]);
+    EXPECT_TRUE(app.shows(toText({points, outOf})));
+    if (!item.LinkVerb) {
+      EXPECT_EQ(markBesideAnswer(app), right ? "tick" : "cross");
+    }
+    app.type("\r");
+    EXPECT_EQ(app->testData.exercise.ShowTestNo, right ? 1 : 0);
+
+    startTest(app, TestType::Translate, {item});
+    app.type(std::string(typed) + "\r");
+    EXPECT_TRUE(app.shows(right ? "1/1" : "0/1"));
+  }
+}
+
+TEST(Spellings, ThePagesShowTheTablesForm) {
+  Driver app;
+  const Item paie = formOf(app, "payer");
+  startTest(app, TestType::VerbEndings, {paie, paie});
+  app.click(app->vt1bn[OneVerbButton::ShowAnswer]);
+  EXPECT_EQ(app->vtEdit[Field::OneVerbAnswer].Text(), "paie");
+
+  startTest(app, TestType::Translate, {paie});
+  app.click(app->vt2bn[TableButton::FillAll]);
+  EXPECT_EQ(app->vtEdit[0].Text(), "paie");
+}
+
+}  // namespace
+}  // namespace parlemo
