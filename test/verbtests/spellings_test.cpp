@@ -67,12 +67,17 @@ TEST(Spellings, EveryCorrectOneIsRightOnBothPages) {
   }
 }
 
-TEST(Spellings, ThePagesShowTheTablesForm) {
+// The letter keyboard types the other one as well as the keys do, but the program fills in the table's.
+TEST(Spellings, ThePagesFillInTheTablesForm) {
   Driver app;
   const Item paie = formOf(app, "payer");
   startTest(app, TestType::VerbEndings, {paie, paie});
+  for (const auto* letter : {"p", "a", "y", "e"}) app.click(app.find(letter)->box.center());
+  app.click(app->vt1bn[OneVerbButton::CheckAnswer]);
+  EXPECT_EQ(markBesideAnswer(app), "tick");
   app.click(app->vt1bn[OneVerbButton::ShowAnswer]);
   EXPECT_EQ(app->vtEdit[Field::OneVerbAnswer].Text(), "paie");
+  EXPECT_TRUE(app.shows("1 out of 1"));
 
   startTest(app, TestType::Translate, {paie});
   app.click(app->vt2bn[TableButton::FillAll]);
