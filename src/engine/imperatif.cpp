@@ -1,5 +1,6 @@
 // The impératif: the présent of tu, nous and vous.
 #include "engine/rules.h"
+#include "engine/spelling.h"
 #include "engine/tenses.h"
 
 namespace parlemo {
@@ -15,10 +16,9 @@ constexpr RowRule kImperatifRules[] = {
 };
 // clang-format on
 
-Row regularImperatif(const Verb& verb) {
+Row imperatifOf(const Row& present) {
   Row row;
-  for (const Person person : {Person::Tu, Person::Nous, Person::Vous})
-    row[person] = verb.Present.forms[person];
+  for (const Person person : {Person::Tu, Person::Nous, Person::Vous}) row[person] = present[person];
   std::string& tu = row[Person::Tu];
   if (tu.ends_with("es") || tu.ends_with("as")) tu.pop_back();
   return row;
@@ -27,7 +27,11 @@ Row regularImperatif(const Verb& verb) {
 }  // namespace
 
 void CalcImperatifTense(Verb& verb) {
-  commit(verb.Imperatif, regularImperatif(verb), applyRules(kImperatifRules, verb));
+  // hais drops the ï here as in the présent, so it is measured against finir's pattern as it is there.
+  if (kTremaVerbs.has(verb)) {
+    return commit(verb.Imperatif, imperatifOf(regularPresent(verb)), imperatifOf(verb.Present.forms));
+  }
+  commit(verb.Imperatif, imperatifOf(verb.Present.forms), applyRules(kImperatifRules, verb));
 }
 
 }  // namespace parlemo

@@ -10,6 +10,7 @@ namespace {
 
 constexpr Endings kAiSeries = "ai/as/a/âmes/âtes/èrent";
 constexpr Endings kIsSeries = "is/is/it/îmes/îtes/irent";
+constexpr Endings kIsSeriesWithTrema = "ïs/ïs/ït/ïmes/ïtes/ïrent";
 constexpr Endings kUsSeries = "us/us/ut/ûmes/ûtes/urent";
 constexpr Endings kNoForms = "/////";
 
@@ -22,7 +23,6 @@ constexpr RowRule kPasseSimpleRules[] = {
     {endsIn("seoir"),                            "eoir",  kIsSeries},
     {is("voir", "entrevoir", "prévoir", "revoir"), "oir", kIsSeries},
     {is("mourir"),                               "ir",    kUsSeries},
-    {is("haïr"),        "haïs/haïs/haït/haïmes/haïtes/haïrent"},
 
     {is("être"),        "fus/fus/fut/fûmes/fûtes/furent"},
     {is("croître"),     "crûs/crûs/crût/crûmes/crûtes/crûrent"},
@@ -58,10 +58,15 @@ std::optional<Row> ApplyPasseSimpleIrreg(const Verb& verb) {
   return std::nullopt;
 }
 
+const Endings& regularSeries(const Verb& verb) {
+  if (verb.Ending == VerbEnding::Er) return kAiSeries;
+  return kTremaVerbs.has(verb) ? kIsSeriesWithTrema : kIsSeries;
+}
+
 }  // namespace
 
 void CalcPasseSimpleTense(Verb& verb) {
-  const Endings& series = verb.Ending == VerbEnding::Er ? kAiSeries : kIsSeries;
+  const Endings& series = regularSeries(verb);
   commit(verb.PasseSimple, withEndings(verb.Stem, series), ApplyPasseSimpleIrreg(verb));
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Endings kErEndings = "e/es/e/ons/ez/ent";
 constexpr Endings kIrEndings = "is/is/it/issons/issez/issent";
+constexpr Endings kIrEndingsWithTrema = "ïs/ïs/ït/ïssons/ïssez/ïssent";
 constexpr Endings kReEndings = "s/s//ons/ez/ent";  // and il takes the bare stem
 
 // clang-format off
@@ -77,14 +78,6 @@ constexpr RowRule kPresentReRules[] = {
 };
 // clang-format on
 
-Row regularPresent(const Verb& verb) {
-  if (verb.Ending == VerbEnding::Er) return withEndings(verb.Stem, kErEndings);
-  if (verb.Ending == VerbEnding::Ir) return withEndings(verb.Stem, kIrEndings);
-  Row row = withEndings(verb.Stem, kReEndings);
-  row[Person::Il] = verb.Stem;
-  return row;
-}
-
 std::optional<Row> ApplyPresentIrreg(const Verb& verb) {
   if (verb.Ending == VerbEnding::Ir) return applyRules(kPresentIrRules, verb);
   if (verb.Ending == VerbEnding::Re) return applyRules(kPresentReRules, verb);
@@ -93,6 +86,16 @@ std::optional<Row> ApplyPresentIrreg(const Verb& verb) {
 }
 
 }  // namespace
+
+Row regularPresent(const Verb& verb) {
+  if (verb.Ending == VerbEnding::Er) return withEndings(verb.Stem, kErEndings);
+  if (verb.Ending == VerbEnding::Ir) {
+    return withEndings(verb.Stem, kTremaVerbs.has(verb) ? kIrEndingsWithTrema : kIrEndings);
+  }
+  Row row = withEndings(verb.Stem, kReEndings);
+  row[Person::Il] = verb.Stem;
+  return row;
+}
 
 void CalcPresentTense(Verb& verb) { commit(verb.Present, regularPresent(verb), ApplyPresentIrreg(verb)); }
 

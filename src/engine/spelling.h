@@ -9,6 +9,8 @@ namespace parlemo {
 
 // The verbs whose c or g must stay soft before every ending.
 inline constexpr Family kSoftStemVerbs = endsIn("cer", "ger");
+// haïr follows finir with its ï kept throughout: only hais, hais, hait and the impératif hais drop it.
+inline constexpr Family kTremaVerbs = endsIn("ïr");
 
 // Before a or o: commenç-ons, mange-ons.
 std::string stemBeforeAOrO(const Verb& verb);

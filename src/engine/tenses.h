@@ -28,6 +28,8 @@ void AddReflexive(Verb& verb);
 // Settles which tenses are regular throughout, and whether the whole verb is.
 void UpdateTotals(Verb& verb);
 
+// The présent as the pattern of the verb's ending gives it, before any exception.
+Row regularPresent(const Verb& verb);
 // The présent of nous, vous or ils without its "ons", "ez" or "ent", on which other tenses are built.
 std::string presentStem(const Verb& verb, Person person);
 // The présent of an -er verb whose stem changes before a mute e, when that stem is `stemBeforeMuteE`.

@@ -53,7 +53,7 @@ TEST(Conjugation, Present) {
       {"avoir",     "ai*/as*/a*/avons*/avez*/ont*"},
       {"être",      "suis*/es*/est*/sommes*/êtes*/sont*"},
       {"venir",     "viens*/viens*/vient*/venons*/venez*/viennent*"},
-      {"haïr",      "hais/hais/hait/haïssons*/haïssez*/haïssent*"},
+      {"haïr",      "hais*/hais*/hait*/haïssons/haïssez/haïssent"},
       {"prendre",   "prends/prends/prend/prenons*/prenez*/prennent*"},
       {"rompre",    "romps/romps/rompt*/rompons/rompez/rompent"},
       {"faire",     "fais/fais/fait*/faisons*/faites*/font*"},
@@ -123,6 +123,7 @@ TEST(Conjugation, Imperatif) {
       {"ouvrir",  "/ouvre//ouvrons/ouvrez/"},
       {"aller",   "/va//allons/allez/"},
       {"faire",   "/fais//faisons/faites/"},
+      {"haïr",    "/hais*//haïssons/haïssez/"},
       {"être",    "/sois*//soyons*/soyez*/"},
       {"vouloir", "/veuille*//voulons/veuillez*/"},
       {"pouvoir", "/////"},
@@ -134,6 +135,7 @@ TEST(Conjugation, PasseSimple) {
       {"aller",     "allai/allas/alla/allâmes/allâtes/allèrent"},
       {"commencer", "commençai*/commenças*/commença*/commençâmes*/commençâtes*/commencèrent"},
       {"vendre",    "vendis/vendis/vendit/vendîmes/vendîtes/vendirent"},
+      {"haïr",      "haïs/haïs/haït/haïmes/haïtes/haïrent"},
       {"rire",      "ris*/ris*/rit*/rîmes*/rîtes*/rirent*"},
       {"avoir",     "eus*/eus*/eut*/eûmes*/eûtes*/eurent*"},
       {"venir",     "vins*/vins*/vint*/vînmes*/vîntes*/vinrent*"},
@@ -143,7 +145,7 @@ TEST(Conjugation, PasseSimple) {
       {"croire", "crut"},   {"vivre", "vécut"},      {"coudre", "cousit"},     {"moudre", "moulut"},
       {"faire", "fit"},     {"mettre", "mit"},       {"écrire", "écrivit"},    {"nuire", "nuisit"},
       {"luire", "luit"},    {"inclure", "inclut"},   {"connaître", "connut"},  {"renaître", "renaquit"},
-      {"mourir", "mourut"}, {"haïr", "haït"},        {"réélire", "réélut"},    {"vêtir", "vêtit"},
+      {"mourir", "mourut"}, {"acquérir", "acquit"},  {"réélire", "réélut"},    {"vêtir", "vêtit"},
       {"clore", ""},        {"traire", ""},          {"distraire", ""},        {"dissoudre", ""},
   });
 }
@@ -257,8 +259,11 @@ TEST(Conjugation, CompoundTensesUseTheAuxiliarysOwnForms) {
 
 TEST(Conjugation, OneIrregularFormMakesItsTenseAndItsVerbIrregular) {
   const Verb& rompre = verbNamed("rompre");
-  for (const Tense tense : kFiniteTenses)
+  const Verb& hair = verbNamed("haïr");
+  for (const Tense tense : kFiniteTenses) {
     EXPECT_EQ(rompre.conjugation(tense).allRegular, tense != Tense::Present);
+    EXPECT_EQ(hair.conjugation(tense).allRegular, tense != Tense::Present && tense != Tense::Imperatif);
+  }
   EXPECT_FALSE(rompre.RegularVerb);
   EXPECT_TRUE(verbNamed("se laver").RegularVerb);
   EXPECT_TRUE(verbNamed("neiger").Present.allRegular) << "neigeons is not among its forms";
