@@ -11,18 +11,21 @@ namespace {
 constexpr std::string_view kReflexivePronouns[] = {"se ", "s'", "s’"};
 
 struct SearchKey {
-  std::string letters;
+  std::string letters;  // without their accents
+  std::string word;     // with them
   bool reflexive = false;
 };
 
 SearchKey keyOf(std::string_view typed) {
-  const std::string plain = text::withoutAccents(text::lowercase(typed));
+  const std::string small = text::lowercase(typed);
   const auto* pronoun = std::ranges::find_if(
-      kReflexivePronouns, [&](std::string_view start) { return plain.starts_with(start); });
+      kReflexivePronouns, [&](std::string_view start) { return small.starts_with(start); });
 
   SearchKey key{.reflexive = pronoun != std::end(kReflexivePronouns)};
-  for (const char32_t character : text::decode(plain.substr(key.reflexive ? pronoun->size() : 0))) {
-    if (text::isDoroveLetter(character)) key.letters += text::encode(character);
+  for (const char32_t character : text::decode(small.substr(key.reflexive ? pronoun->size() : 0))) {
+    if (!text::isDoroveLetter(character)) continue;
+    key.word += text::encode(character);
+    key.letters += text::encode(text::withoutAccent(character));
   }
   return key;
 }
@@ -50,11 +53,14 @@ int rowForSearch(std::string_view typed, std::span<const int> listed, const Verb
 
   const auto first = std::ranges::partition_point(listed, sortsBefore);
   const auto end = std::find_if_not(first, listed.end(), matches);
-  const int firstRow = static_cast<int>(first - listed.begin());
-  if (first == end) return std::max(firstRow - 1, 0);
+  if (first == end) return std::max(static_cast<int>(first - listed.begin()) - 1, 0);
 
-  const auto reflexive = std::find_if(first, end, [&](int verb) { return verbs[verb].Reflexive; });
-  return key.reflexive && reflexive != end ? static_cast<int>(reflexive - listed.begin()) : firstRow;
+  // Of the verbs that begin with the letters, one typed in full with its accents comes first, and then one
+  // that is reflexive if the pronoun was typed.
+  const auto preference = [&](int verb) {
+    return 2 * (verbs[verb].InfinSinSe == key.word) + (key.reflexive && verbs[verb].Reflexive);
+  };
+  return static_cast<int>(std::ranges::max_element(first, end, {}, preference) - listed.begin());
 }
 
 }  // namespace parlemo

@@ -13,7 +13,8 @@ namespace parlemo {
 std::vector<int> verbsToList(const VerbList& verbs, const Preferences& preferences);
 
 // The first of `listed` that begins with the typed letters, accents and reflexive pronouns aside, or else the
-// last that sorts before them, or else 0. A typed "se " or "s'" prefers a reflexive verb.
+// last that sorts before them, or else 0. A verb typed in full with its accents comes before the others, and
+// a typed "se " or "s'" prefers a reflexive verb.
 int rowForSearch(std::string_view typed, std::span<const int> listed, const VerbList& verbs);
 
 }  // namespace parlemo
