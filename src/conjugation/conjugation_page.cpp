@@ -91,11 +91,18 @@ void wndMain::FillVerbSelectBox() {
   // A resize, or a visit to another page, does not take the verb from under the reader's eyes.
   if (listed == verbsIn(cn0lbVerbs)) return;
 
+  // A verb that the reader chose stays while it is listed; else the typed text finds one.
+  const int row = cn0lbVerbs.ListIndex();
+  const auto kept =
+      cn0VerbChosen && row != kNoRow ? std::ranges::find(listed, cn0lbVerbs.Rows()[row].tag) : listed.end();
   std::vector<ListRow> rows;
   rows.reserve(listed.size());
   for (const int verb : listed) rows.push_back({{verbs[verb].Infinitive}, verb});
   cn0lbVerbs.SetRows(std::move(rows));
-  searchVerb();
+  if (kept == listed.end()) return searchVerb();
+  const int keptRow = static_cast<int>(kept - listed.begin());
+  cn0lbVerbs.SetListIndex(keptRow);
+  cn0lbVerbs.SetScrollPosition(keptRow - kRowsAboveFoundVerb);
 }
 
 void wndMain::UpdateCNScreen() {
@@ -143,7 +150,10 @@ bool wndMain::cn0Canvas_MouseDown(Point click) {
 
 void wndMain::cn0bnClose_Action() { ResetConj(); }
 
-void wndMain::cn0lbVerbs_Change() { ResetConj(); }
+void wndMain::cn0lbVerbs_Change() {
+  cn0VerbChosen = true;  // until searchVerb, which sets the list itself, says otherwise
+  ResetConj();
+}
 
 bool wndMain::cn0lbVerbs_KeyDown(Key key) {
   EditField& search = vtEdit[Field::VerbSearch];
@@ -153,7 +163,13 @@ bool wndMain::cn0lbVerbs_KeyDown(Key key) {
   }
   if (key.command || !text::isDoroveLetter(key.code)) return false;
   search.SetFocus();
-  search.SetText(search.Text() + text::encode(key.code));
+  // After a choice in the list, a letter begins a new search.
+  const std::string typed = (cn0VerbChosen ? "" : search.Text()) + text::encode(key.code);
+  if (typed == search.Text()) {
+    searchVerb();
+  } else {
+    search.SetText(typed);  // which searches
+  }
   return true;
 }
 
@@ -163,6 +179,7 @@ void wndMain::searchVerb() {
   const int row = rowForSearch(vtEdit[Field::VerbSearch].Text(), verbsIn(cn0lbVerbs), verbs);
   cn0lbVerbs.SetListIndex(row);
   cn0lbVerbs.SetScrollPosition(row - kRowsAboveFoundVerb);
+  cn0VerbChosen = false;
   ResetConj();
 }
 

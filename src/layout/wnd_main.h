@@ -189,6 +189,7 @@ public:
   PushButton cn0bnPrint;
 
   std::optional<Tense> ConjMode;  // the tense whose rule is shown in place of the table
+  bool cn0VerbChosen = false;  // the verb shown was clicked or stepped to in the list after the last search
 
   // The verb selected in the list, if any.
   const Verb* conjugatedVerb() const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "conjugation/conjugation_drawing.h"
 #include "conjugation/conjugation_geometry.h"
 #include "engine/built_in_verbs.h"
@@ -21,6 +23,11 @@ struct Reader : Driver {
   // While the list holds every verb.
   void choose(std::string_view infinitive) {
     run([&] { list().SetListIndex(allVerbs().find(infinitive)); });
+  }
+
+  void clickVerb(std::string_view infinitive) {
+    const Lines rows = listed();
+    clickRow(list(), static_cast<int>(std::ranges::find(rows, infinitive) - rows.begin()));
   }
 
   Lines listed() {
@@ -193,6 +200,29 @@ TEST(ConjugationPage, TheVerbOutlastsAResizeAndAVisitToAnotherPage) {
   app.open(NavButton::Conjugate);
   EXPECT_EQ(app.list().ListIndex(), 20);
   EXPECT_GT(app.list().ScrollPosition(), 10) << "still in view";
+}
+
+TEST(ConjugationPage, AVerbChosenInTheListOutlastsTheFiltersAndALetterThenStartsANewSearch) {
+  Reader app({.settings = [](Preferences& p) { addList(p, "Morning", {"boire", "se lever"}); }});
+  app.type("boi");
+  app.key(Key::Down);
+  EXPECT_EQ(app.verb(), "bondir");
+  app.click(app->cn0cbVerbTypes[7]);
+  EXPECT_EQ(app.verb(), "bondir") << "still listed";
+  app.click(app->cn0cbVerbTypes[1]);
+  EXPECT_EQ(app.verb(), "boire") << "the search's again, once the choice is gone";
+
+  app.click(app->cn0cbVerbTypes[7]);
+  app.clickVerb("se lever");
+  app.click(app->cn0rbList[1]);
+  EXPECT_EQ(app.verb(), "se lever");
+  app.click(app->cn0rbList[0]);
+  EXPECT_EQ(app.verb(), "se lever");
+
+  app.clickVerb("parler");
+  app.type("lire");
+  EXPECT_EQ(app.search().Text(), "lire");
+  EXPECT_EQ(app.verb(), "lire");
 }
 
 TEST(ConjugationPage, TheFiltersAreTheSharedSettingsAndRegularityIsNotAmongThem) {
