@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "exercises/qualification.h"
 #include "text/text.h"
 
 namespace parlemo {
@@ -71,14 +72,15 @@ std::optional<Item> ItemDrawer::GetNextMinWord(std::span<const Item> earlier, in
 
 std::optional<Item> ItemDrawer::drawForm(int index, TenseDraw tenseDraw) {
   const Verb& verb = verbs_[index];
-  const auto fits = [&](Tense each) { return CheckVerbOK(verb, each, selection_.VerbTypes); };
   const auto tense = pickAllowed(random_, kTenses, [&](Tense each) {
-    return canAsk(verb, each) && (tenseDraw == TenseDraw::AmongChosen || fits(each));
+    return tenseDraw == TenseDraw::AmongChosen ? canAsk(verb, each, selection_)
+                                               : canDraw(verb, each, selection_);
   });
-  if (!tense || !fits(*tense)) return std::nullopt;
+  if (!tense || !canDraw(verb, *tense, selection_)) return std::nullopt;
   if (!isFinite(*tense)) return makeItem(verbs_, index, *tense, Person{}, selection_.mode);
 
-  const auto person = pickAllowed(random_, kPersons, [&](Person each) { return canAsk(verb, *tense, each); });
+  const auto person =
+      pickAllowed(random_, kPersons, [&](Person each) { return canAsk(verb, *tense, each, selection_); });
   return makeItem(verbs_, index, *tense, person.value(), selection_.mode);
 }
 
@@ -87,18 +89,6 @@ Item ItemDrawer::drawLinkedItem(int index) {
       pickAllowed(random_, kFirstVerbs, [&](FirstVerb each) { return selection_.LinkVerbs[indexOf(each)]; });
   const auto person = pickAllowed(random_, kPersons, [&](Person each) { return selection_.Pronouns[each]; });
   return LinkVerbsCalc(verbs_, first.value(), index, person.value());
-}
-
-bool ItemDrawer::canAsk(const Verb& verb, Tense tense) const {
-  if (!selection_.Tenses[tense]) return false;
-  if (!isFinite(tense)) return !verb.form(tense, Person{}).empty();
-  // The passé simple is left to the verbs that have it in every person.
-  if (tense == Tense::PasseSimple && verb.form(tense, Person::Je).empty()) return false;
-  return std::ranges::any_of(kPersons, [&](Person person) { return canAsk(verb, tense, person); });
-}
-
-bool ItemDrawer::canAsk(const Verb& verb, Tense tense, Person person) const {
-  return selection_.Pronouns[person] && !verb.form(tense, person).empty();
 }
 
 }  // namespace parlemo

@@ -35,8 +35,6 @@ private:
   std::optional<Item> walkVerbs(std::span<const Item> earlier, TenseDraw tenseDraw);
   std::optional<Item> drawForm(int index, TenseDraw tenseDraw);
   Item drawLinkedItem(int index);
-  bool canAsk(const Verb& verb, Tense tense) const;
-  bool canAsk(const Verb& verb, Tense tense, Person person) const;
 
   const Selection& selection_;
   const VerbList& verbs_;

@@ -23,7 +23,27 @@ bool fitsFormat(const Verb& verb, const Selection& selection) {
   return verb.ThirdPerson == Impersonal::No || admitsImpersonal(selection, verb.ThirdPerson);
 }
 
+bool canBeDrawn(const Verb& verb, const Selection& selection) {
+  return std::ranges::any_of(kTenses, [&](Tense tense) { return canDraw(verb, tense, selection); });
+}
+
 }  // namespace
+
+bool canAsk(const Verb& verb, Tense tense, const Selection& selection) {
+  if (!selection.Tenses[tense]) return false;
+  if (!isFinite(tense)) return !verb.form(tense, Person{}).empty();
+  // The passé simple is left to the verbs that have it in every person.
+  if (tense == Tense::PasseSimple && verb.form(tense, Person::Je).empty()) return false;
+  return std::ranges::any_of(kPersons, [&](Person person) { return canAsk(verb, tense, person, selection); });
+}
+
+bool canAsk(const Verb& verb, Tense tense, Person person, const Selection& selection) {
+  return selection.Pronouns[person] && !verb.form(tense, person).empty();
+}
+
+bool canDraw(const Verb& verb, Tense tense, const Selection& selection) {
+  return canAsk(verb, tense, selection) && CheckVerbOK(verb, tense, selection.VerbTypes);
+}
 
 QualifyingVerbs GetVerbList(const Selection& selection, const VerbList& verbs) {
   QualifyingVerbs qualifying;
@@ -32,10 +52,10 @@ QualifyingVerbs GetVerbList(const Selection& selection, const VerbList& verbs) {
     const bool chosen =
         selection.customList ? (*selection.customList)[index] : isOfChosenType(verb, selection);
     if (!chosen) continue;
-    if (fitsFormat(verb, selection)) {
+    if (!fitsFormat(verb, selection)) {
+      if (!isTest(selection.mode)) qualifying.VerbsOmitted = true;
+    } else if (canBeDrawn(verb, selection)) {
       qualifying.InThis.set(index);
-    } else if (!isTest(selection.mode)) {
-      qualifying.VerbsOmitted = true;
     }
   }
   return qualifying;

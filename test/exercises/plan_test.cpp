@@ -147,6 +147,28 @@ TEST(Plan, WithFewVerbsRefusesOrAsks) {
   }
 }
 
+TEST(Plan, CountsOnlyTheVerbsThatAFormCanBeDrawnFrom) {
+  const auto onlyN = [](int n) {
+    return "There are only " + std::to_string(n) +
+           " verbs which satisfy the selected options.  Please expand the selection. / ";
+  };
+  const Case cases[] = {
+      // clore, traire, absoudre and their kin have no passé simple.
+      {{.mode = WordGames,
+        .Tenses = only(PasseSimple),
+        .VerbTypes = only(Re, Uncommon, Regular, Normal),
+        .wordGame = WordGame::MatchWords},
+       onlyN(14)},
+      // Nor is it asked of the impersonal verbs, which lack its je form: advenir would make 16.
+      {{.mode = WordGames,
+        .Tenses = only(PasseSimple),
+        .VerbTypes = only(Ir, Uncommon, Irregular, Normal),
+        .wordGame = WordGame::MatchWords},
+       onlyN(15)},
+  };
+  for (const auto& [selection, expected] : cases) EXPECT_EQ(transcript(selection, allVerbs()), expected);
+}
+
 // Those of a few telling verbs that qualify.
 std::string qualifyingSamples(const Selection& selection) {
   const VerbSet qualifying = GetVerbList(choicesInForce(selection), allVerbs()).InThis;

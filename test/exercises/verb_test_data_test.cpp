@@ -88,7 +88,8 @@ TEST(VerbTestData, AnySelectionEndsInAMessageOrInAFullSetWithinIt) {
     const Selection selection = randomSelection(random);
     VerbTestData data;
     if (const auto refusal = data.start(selection, allVerbs(), random, pressOK)) {
-      EXPECT_TRUE(refusal->message);
+      ASSERT_TRUE(refusal->message);
+      EXPECT_NE(refusal->message->text, "Error creating test") << "the plan counted a verb it cannot draw";
     } else {
       expectComplete(data, selection);
       ++built[selection.mode];
@@ -127,8 +128,8 @@ protected:
   std::vector<std::string> answers;
 };
 
-// Enough verbs for a game, but pouvoir has no imperative: the last item cannot be drawn.
-Selection gameThatFailsLate() {
+// Six verbs for a game of six rows, but pouvoir has no imperative.
+Selection gameShortOfAVerb() {
   return {.mode = WordGames,
           .Tenses = only(Tense::Imperatif),
           .customList = listOf({"aller", "boire", "chanter", "dormir", "jouer", "pouvoir"})};
@@ -137,8 +138,9 @@ Selection gameThatFailsLate() {
 TEST_F(TestUnderWay, ARefusedStartChangesNothingAndANewTestIsLikeTheOldOne) {
   EXPECT_TRUE(data.start({.Tenses = {}}, allVerbs(), random, pressOK));
   EXPECT_TRUE(data.start({.customList = listOf({"être"})}, allVerbs(), random, std::not_fn(pressOK)));
-  EXPECT_EQ(data.start(gameThatFailsLate(), allVerbs(), random, pressOK).value().message,
-            Message{"Error creating test"});
+  EXPECT_EQ(
+      data.start(gameShortOfAVerb(), allVerbs(), random, pressOK).value().message,
+      (Message{"There are only 5 verbs which satisfy the selected options.  Please expand the selection."}));
   expectUntouched();
 
   ASSERT_FALSE(data.GetTestDataMain(allVerbs(), random));
@@ -150,8 +152,9 @@ TEST_F(TestUnderWay, ARefusedStartChangesNothingAndANewTestIsLikeTheOldOne) {
 }
 
 TEST_F(TestUnderWay, AFailedNewTestLeavesTheOldOneWhole) {
-  data.plan = std::get<ExercisePlan>(GetTestDataInit(gameThatFailsLate(), allVerbs(), pressOK));
-  EXPECT_TRUE(data.GetTestDataMain(allVerbs(), random));
+  // A plan with more rows than verbs, such as the gate refuses.
+  data.plan = {choicesInForce(gameShortOfAVerb()), listOf({"aller", "boire"}), 6};
+  EXPECT_EQ(data.GetTestDataMain(allVerbs(), random).value().message, Message{"Error creating test"});
   expectUntouched();
 }
 
