@@ -166,6 +166,8 @@ void drawUnderlay(Graphics& g, const Grid& grid, const XWords& puzzle) {
     if (puzzle.cells[at].LetterTyped == kDragMark) fillCell(g, grid, at, kDragColor);
     if (puzzle.cells[at].LetterTyped == kHintMark) fillCell(g, grid, at, kBandColor);
   }
+  // The first of two clicks shows where the word will start.
+  if (puzzle.search.clicked) fillCell(g, grid, *puzzle.search.clicked, kDragColor);
   DrawWordSearch(g, grid, puzzle);
 }
 

@@ -6,8 +6,8 @@
 
 namespace parlemo {
 
-// White, with a word search's drag line or hint and the outlines of the words found. On top, the outlines
-// would hide the letters of small cells.
+// White, with a word search's drag line, first click or hint and the outlines of the words found. On top, the
+// outlines would hide the letters of small cells.
 void drawUnderlay(Graphics& g, const Grid& grid, const XWords& puzzle);
 // A crossword's selected word and cursor.
 void drawCursor(Graphics& g, const Grid& grid, const XWords& puzzle);

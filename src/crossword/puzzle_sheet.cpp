@@ -35,6 +35,7 @@ Grid printedGrid(Rect sheet, const XWords& puzzle, bool answer) {
 
 XWords asPrinted(XWords puzzle, bool answer) {
   for (Clue& word : puzzle.hiddenWords) word.ShowClue = answer;
+  puzzle.search.clicked.reset();  // a click waiting for its second is no part of the sheet
   if (puzzle.isWordSearch()) return puzzle;
   for (PuzzleCell& cell : puzzle.cells) cell.LetterTyped = answer ? cell.LetterActual : kNoLetter;
   return puzzle;

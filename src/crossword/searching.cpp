@@ -68,7 +68,7 @@ void continueDrag(XWords& puzzle, GridPos under, Point offset) {
     line.to = line.from + step * i;
     puzzle.cells[line.to].LetterTyped = kDragMark;
   }
-  if (isDiagonal(step)) line.to = under;
+  if (line.to != line.from) puzzle.search.clicked.reset();
 }
 
 void endDrag(XWords& puzzle) {

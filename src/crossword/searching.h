@@ -13,9 +13,11 @@ inline constexpr char32_t kHintMark = U'*';
 
 void startDrag(XWords& puzzle, GridPos at);
 // The line takes the bearing nearest to `offset`, which leads from the middle of the start cell to the
-// pointer. `under` is the grid's nearest cell to the pointer; a diagonal drag ends there, on its line or not.
+// pointer, and runs as far towards `under`, the grid's nearest cell to the pointer, as that bearing allows.
+// The drag ends where the line does. Once it leaves its first cell, it is no second click.
 void continueDrag(XWords& puzzle, GridPos under, Point offset);
-// Finds the word between the two ends of the drag. Two clicks, one on each end, do the same.
+// Finds the word between the two ends of the drag. Two clicks, one on each end, do the same; the first is
+// kept in `search.clicked` until the second.
 void endDrag(XWords& puzzle);
 
 void clickWordList(XWords& puzzle, SearchColumn column, int line, Random& random);

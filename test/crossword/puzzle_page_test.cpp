@@ -6,6 +6,7 @@
 #include "crossword/button_row.h"
 #include "crossword/puzzle_geometry.h"
 #include "crossword/puzzle_sheet.h"
+#include "crossword/searching.h"
 #include "support/driver.h"
 #include "text/accents.h"
 
@@ -16,6 +17,7 @@ constexpr Color kCursor{0xFF8000};
 constexpr Color kRight{0x00E031};
 constexpr Color kRed{0xFF2E00};
 constexpr Color kDone{0x999999};
+constexpr Color kDragLine{0x00FFFF};
 
 // The largest puzzle of its type, in every tense.
 Selection largest(PuzzleType type) {
@@ -169,6 +171,29 @@ TEST(WordSearchPage, IsSolvedByDraggingFromEitherEnd) {
   }
 }
 
+// The pointer may stop beside a diagonal word's last letter: the line that it draws is what counts.
+TEST(WordSearchPage, FindsTheWordThatTheDrawnLineCoversOrThatTwoClicksEnd) {
+  PuzzlePage app(largest(PuzzleType::SearchAllDirections));
+  const auto& words = app.puzzle().hiddenWords;
+  const auto diagonal = std::ranges::find_if(words, [](const Clue& word) { return isDiagonal(word.step()); });
+  ASSERT_NE(diagonal, words.end());
+  const Clue& word = *diagonal;
+  const GridPos beside = word.last() - GridPos{0, word.step().Row};
+  app.drag(app.cell(word.first).center(), app.cell(beside).center());
+  EXPECT_TRUE(word.ShowClue);
+
+  const Clue& other = words[diagonal == words.begin() ? 1 : 0];
+  const auto filled = [&](GridPos at) { return app.fill(app.cell(at)); };
+  app.click(app.cell(other.last()).center());
+  EXPECT_EQ(filled(other.last()), kDragLine) << "the first click waits for the second";
+  EXPECT_EQ(filled(other.first), kWhite);
+  EXPECT_FALSE(other.ShowClue);
+  app.click(app.cell(other.first).center());
+  EXPECT_TRUE(other.ShowClue);
+  EXPECT_NE(filled(other.last()), kDragLine);
+  EXPECT_NE(filled(other.first), kDragLine);
+}
+
 TEST(WordSearchPage, ShowsTheDragTheHintsAndTheOutlines) {
   PuzzlePage app(largest(PuzzleType::SearchForward));
   const auto& words = app.puzzle().hiddenWords;
@@ -188,12 +213,16 @@ TEST(WordSearchPage, ShowsTheDragTheHintsAndTheOutlines) {
   EXPECT_EQ(corner(word.first), kBandColor);
   EXPECT_EQ(app.fill(app.line(2, line)), kBandColor);
 
+  const std::vector<GridPos> cells = hinted.cells.positions();
+  const GridPos hint = *std::ranges::find_if(
+      cells, [&](GridPos at) { return at != word.first && hinted.cells[at].LetterTyped == kHintMark; });
   app.press(app.window(), app.cell(word.first).center());
   app.moveTo(app.window(), {app->Width() - 1, app.cell(word.first).center().y});
-  EXPECT_EQ(corner({app.puzzle().ThisGridSize() - 1, word.first.Row}), Color{0x00FFFF});
+  EXPECT_EQ(corner({app.puzzle().ThisGridSize() - 1, word.first.Row}), kDragLine);
   app.moveTo(app.window(), app.cell(word.first).center());
   app.release(app.window(), app.cell(word.first).center());
-  EXPECT_EQ(corner(word.first), kWhite) << "the background holds no hint";
+  EXPECT_EQ(corner(hint), kWhite) << "the background holds no hint";
+  EXPECT_EQ(corner(word.first), kDragLine) << "back where it began, the press is a first click";
   EXPECT_EQ(app.fill(app.line(2, line)), kWhite);
 
   app.press(PuzzleButton::Fill);

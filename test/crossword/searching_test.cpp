@@ -44,8 +44,8 @@ TEST(Searching, TheLineTakesTheNearestBearingAndStopsAtTheEdge) {
     int cells;
   };
   const Case cases[] = {
-      {{7, 7}, {100, 41}, {7, 5}, 6}, {{7, 7}, {100, 42}, {7, 7}, 5}, {{3, 1}, {20, -80}, {2, 1}, 5},
-      {{0, 5}, {-900, 0}, {0, 5}, 3}, {{5, 3}, {60, -40}, {5, 3}, 4}, {{0, 0}, {-50, -100}, {0, 0}, 3},
+      {{7, 7}, {100, 41}, {7, 5}, 6}, {{7, 7}, {100, 42}, {6, 9}, 5}, {{3, 1}, {20, -80}, {2, 1}, 5},
+      {{0, 5}, {-900, 0}, {0, 5}, 3}, {{5, 3}, {60, -40}, {5, 2}, 4}, {{0, 0}, {-50, -100}, {0, 3}, 3},
       {{2, 5}, {0, 0}, {2, 5}, 1},
   };
   XWords puzzle = smallSearch();
@@ -63,7 +63,7 @@ TEST(Searching, TheLineTakesTheNearestBearingAndStopsAtTheEdge) {
 TEST(Searching, ADragFindsTheFirstWordNotYetFoundBetweenItsEnds) {
   const std::tuple<GridPos, GridPos, const char*> drags[] = {
       {{0, 0}, {2, 0}, "...."}, {{0, 0}, {4, 0}, "...."}, {{3, 0}, {0, 0}, "x..."}, {{3, 0}, {0, 0}, "xx.."},
-      {{5, 5}, {8, 7}, "xx.."}, {{5, 5}, {8, 8}, "xxx."}, {{9, 9}, {9, 7}, "xxxx"},
+      {{5, 5}, {7, 7}, "xx.."}, {{5, 5}, {8, 7}, "xxx."}, {{9, 9}, {9, 7}, "xxxx"},
   };
   XWords puzzle = smallSearch();
   for (const auto& [from, to, expected] : drags) {
@@ -80,7 +80,19 @@ TEST(Searching, TwoClicksInARowFindTheWordBetweenThem) {
   click({8, 8});
   EXPECT_EQ(found(puzzle), "....");
   EXPECT_TRUE(marked(puzzle, kDragMark).empty());
+  EXPECT_EQ(puzzle.search.clicked, (GridPos{8, 8})) << "the one that waits for its second";
   click({5, 5});
+  EXPECT_EQ(found(puzzle), "..x.");
+  EXPECT_EQ(puzzle.search.clicked, std::nullopt);
+
+  click({9, 9});
+  startDrag(puzzle, {9, 7});
+  continueDrag(puzzle, {9, 7}, {3, -2});
+  EXPECT_EQ(puzzle.search.clicked, (GridPos{9, 9})) << "still a click";
+  continueDrag(puzzle, {8, 7}, {-40, 0});
+  EXPECT_EQ(puzzle.search.clicked, std::nullopt) << "a drag";
+  continueDrag(puzzle, {9, 7}, {3, -2});
+  endDrag(puzzle);
   EXPECT_EQ(found(puzzle), "..x.");
 }
 
