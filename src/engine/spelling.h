@@ -1,4 +1,5 @@
-// How the stem of an -er verb changes its spelling to suit the ending. Several tenses share these changes.
+// How a stem changes its spelling to suit the ending: the c and g of -er verbs, the ï of haïr. Several tenses
+// share these changes.
 #pragma once
 
 #include <string>
