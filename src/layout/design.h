@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "platform/control.h"
 
@@ -18,6 +20,21 @@ template <typename Kind, std::size_t Count>
 void createAll(Container parent, ControlArray<Kind, Count>& controls, const Design (&designs)[Count]) {
   for (Kind& control : controls)
     control.Create(parent, designs[control.Index].frame, designs[control.Index].caption);
+}
+
+// Single controls and whole arrays, in the order given: a tab order.
+template <typename... Groups>
+std::vector<Control*> inOrder(Groups&... groups) {
+  std::vector<Control*> controls;
+  const auto add = [&](auto& group) {
+    if constexpr (std::is_base_of_v<Control, std::remove_cvref_t<decltype(group)>>) {
+      controls.push_back(&group);
+    } else {
+      for (Control& control : group) controls.push_back(&control);
+    }
+  };
+  (add(groups), ...);
+  return controls;
 }
 
 template <typename Owner, typename Result, typename... Arguments>

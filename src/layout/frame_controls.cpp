@@ -45,6 +45,7 @@ void wndMain::CreateControls() {
   connect(vtEdit, &EditField::KeyDown, this, &wndMain::vtEdit_KeyDown);
   connect(vtEdit, &EditField::MouseDown, this, &wndMain::vtEdit_MouseDown);
   connect(SpinCanvas, &Canvas::Paint, this, &wndMain::SpinCanvas_Paint);
+  connect(SpinCanvas, &Canvas::KeyDown, this, &wndMain::SpinCanvas_KeyDown);
   connect(Spinner, &UpDownArrows::Up, this, &wndMain::Spinner_Up);
   connect(Spinner, &UpDownArrows::Down, this, &wndMain::Spinner_Down);
 }

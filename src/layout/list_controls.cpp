@@ -16,6 +16,7 @@ void wndMain::createCustomListPage() {
                 {{91, 263, 158, 20}, "Copy selected list"},
                 {{91, 295, 162, 20}, "Delete selected list"},
             });
+  SetTabOrder(inOrder(cl0bnTop, cl0lbLists));
 
   connect(cl0Canvas.Paint, this, &wndMain::cl0Canvas_Paint);
   connect(cl0lbLists.Change, this, &wndMain::cl0lbLists_Change);
@@ -58,6 +59,9 @@ void wndMain::createListEditorPage() {
   vtEdit[Field::ListName].LimitText(kMaxListNameLength);
   cl1bnSave.Create(parent, {560, 488, 130, 20}, "Save changes");
   cl1bnCancel.Create(parent, {495, 456, 235, 20}, "Return without saving changes");
+  cl1bnSave.MakeDefault();
+  SetTabOrder(inOrder(cl1cbVerbTypes, cl1lbVerbs.front(), cl1bnMove, cl1lbVerbs.back(),
+                      vtEdit[Field::ListName], cl1bnCancel, cl1bnSave));
 
   connect(cl1Canvas.Paint, this, &wndMain::cl1Canvas_Paint);
   connect(cl1cbVerbTypes, &Button::Action, this, &wndMain::cl1cbVerbTypes_Action);

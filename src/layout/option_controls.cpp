@@ -28,6 +28,7 @@ void wndMain::createOptionsPage() {
   createAll(parent, op0rbScreen, kScreenSizes);
   op0cbOverview.Create(parent, {368, 253, 188, 20}, " Show overview on startup");
   createSpinner(Page::Options, Spin::OptionsTextSize, {443, 189, 150, 30}, {561, 189});
+  SetTabOrder(inOrder(op0cbTenseGroups, op0rbScreen, SpinCanvas[Spin::OptionsTextSize], op0cbOverview));
 
   connect(op0Canvas.Paint, this, &wndMain::op0Canvas_Paint);
   connect(op0cbTenseGroups, &Button::Action, this, &wndMain::op0cbTenseGroups_Action);
@@ -74,6 +75,8 @@ void wndMain::createOverviewPage() {
   opFontCanvas.SetVisible(false);
   ovbnContinue.Create(parent, {88, 482, 124, 20}, "Continue");
   ovbnContinue.MakeDefault();
+  auto tenseGroups = std::span(ovcb).first<kTenseGroupCount>();
+  SetTabOrder(inOrder(tenseGroups, ovrb, SpinCanvas[Spin::SetUpTextSize], ovcb.back(), ovbnContinue));
 
   connect(ovCanvas.Paint, this, &wndMain::ovCanvas_Paint);
   connect(ovcb, &Button::Action, this, &wndMain::ovcb_Action);

@@ -13,6 +13,7 @@ void wndMain::createSelectionPage() {
   createSpinner(Page::Selection, Spin::GridSize, {592, 169, 150, 30}, {710, 169});
   createSpinner(Page::Selection, Spin::SearchWords, {592, 212, 150, 30}, {710, 212});
   vt0bnStart.Create(parent, {501, 534, 134, 20}, "Start the test");
+  vt0bnStart.MakeDefault();
 
   connect(vt0Canvas.Paint, this, &wndMain::vt0Canvas_Paint);
   connect(vt0bnStart.Action, this, &wndMain::vt0bnStart_Action);

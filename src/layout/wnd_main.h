@@ -130,6 +130,7 @@ public:
   void SpinCanvas_Paint(Canvas& face, Graphics& g);
   void Spinner_Up(UpDownArrows& arrows);
   void Spinner_Down(UpDownArrows& arrows);
+  bool SpinCanvas_KeyDown(Canvas& face, Key key);
   // Also sizes the spinner for the text size.
   void showSpinner(Spin spin, bool shown);
   // In the middle of the row's height.

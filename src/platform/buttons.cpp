@@ -13,6 +13,9 @@
 namespace parlemo {
 namespace {
 
+// Where the focus frame begins, just before the caption.
+constexpr int kFocusInset = CheckBox::kMarkWidth - 4;
+
 template <typename Base>
 class ChoiceWidget : public Base {
 public:
@@ -28,6 +31,7 @@ private:
     paintChoiceMark(painter, option, std::is_same_v<Base, QRadioButton>);
     // Captions line up, whether or not they begin with a blank.
     const QRect captionArea = this->rect().adjusted(CheckBox::kMarkWidth, 0, 1, 0);
+    if (this->hasFocus()) paintFocusBackground(painter, this->rect().adjusted(kFocusInset, 0, 0, 0));
     paintCaption(painter, captionArea, Qt::AlignLeft, this->text().trimmed());
   }
 };

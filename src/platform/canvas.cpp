@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/qt.h"
+#include "platform/style.h"
 
 namespace parlemo {
 
@@ -29,7 +30,12 @@ private:
   void paintEvent(QPaintEvent* /*event*/) override {
     if (image_.isNull()) return;
     if (image_.devicePixelRatio() != devicePixelRatio()) canvas_.Refresh();
-    QPainter(this).drawImage(0, 0, image_);
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+    // One that takes the focus from a click shows where it is by its own drawing.
+    if (!hasFocus() || focusPolicy() != Qt::TabFocus) return;
+    const Rect frame = canvas_.FocusFrame;
+    paintFocusFrame(painter, frame.width > 0 ? toQt(frame) : rect(), 3);
   }
 
   void showEvent(QShowEvent* event) override {
@@ -64,7 +70,16 @@ std::unique_ptr<QWidget> Canvas::makeWidget(QWidget* parent) {
 void Canvas::AcceptFocus() {
   widget().setFocusPolicy(Qt::StrongFocus);
   widget().setAttribute(Qt::WA_InputMethodEnabled);
-  offerKeysTo(widget(), KeyDown);
+  offerKeys();
+}
+
+void Canvas::AllowTabFocus() {
+  Control::AllowTabFocus();
+  offerKeys();
+}
+
+void Canvas::offerKeys() {
+  if (!std::exchange(keysOffered_, true)) offerKeysTo(widget(), KeyDown);
 }
 
 void Canvas::paintImage() {

@@ -23,14 +23,20 @@ public:
   void Refresh() { repaint_.request(); }
   // Lets the canvas take the focus and so receive KeyDown, also for Tab.
   void AcceptFocus();
+  // Only Tab gives it the focus, and then it receives KeyDown; a Tab that KeyDown leaves moves the focus on.
+  void AllowTabFocus() override;
+  // Where a focus frame shows that the canvas has the focus, in its own coordinates; empty for all of it.
+  Rect FocusFrame;
 
 private:
   class Widget;
 
   std::unique_ptr<QWidget> makeWidget(QWidget* parent) override;
+  void offerKeys();
   void paintImage();
 
   Deferred repaint_{Deferred::Stage::Paint, [this] { paintImage(); }};
+  bool keysOffered_ = false;
 };
 
 }  // namespace parlemo

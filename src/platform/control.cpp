@@ -99,6 +99,10 @@ bool Control::HasFocus() const {
   return widget_->isVisible() && widget_->window()->focusWidget() == widget_.get();
 }
 
+void Control::AllowTabFocus() {
+  if (widget_->focusPolicy() == Qt::NoFocus) widget_->setFocusPolicy(Qt::TabFocus);
+}
+
 void Control::offerKeysTo(QWidget& widget, const Event<bool(Key)>& keyDown) {
   watchEvents(widget, [&keyDown](QEvent& event) {
     if (event.type() == QEvent::InputMethod)
@@ -107,6 +111,15 @@ void Control::offerKeysTo(QWidget& widget, const Event<bool(Key)>& keyDown) {
     const auto key = keyOf(static_cast<QKeyEvent&>(event));
     return key && keyDown(*key);
   });
+}
+
+void SetTabOrder(const std::vector<Control*>& controls) {
+  for (Control* control : controls) control->AllowTabFocus();
+  for (size_t i = 1; i < controls.size(); ++i) {
+    QWidget& before = controls[i - 1]->widget();
+    QWidget& after = controls[i]->widget();
+    if (before.nextInFocusChain() != &after) QWidget::setTabOrder(&before, &after);
+  }
 }
 
 }  // namespace parlemo

@@ -32,7 +32,8 @@ public:
   Control& operator=(const Control&) = delete;
   virtual ~Control();
 
-  // A control lies above those created before it, and follows them in the tab order.
+  // A control lies above those created before it, and follows them in the tab order unless SetTabOrder says
+  // otherwise.
   void Create(Container parent, Rect frame, std::string_view caption = {});
 
   int Index = 0;  // within its array
@@ -61,6 +62,9 @@ public:
   // Only lists, edit fields and canvases that ask for it take the focus.
   virtual void SetFocus();
   bool HasFocus() const;
+  // From here on Tab can give it the focus. A click gives it none unless it took the focus from a click
+  // before.
+  virtual void AllowTabFocus();
 
   QWidget& widget() const { return *widget_; }
 
@@ -83,6 +87,10 @@ private:
   int textSize_ = kStandardTextSize;
   bool visible_ = true;
 };
+
+// Tab goes through these in this order and Shift+Tab back, passing over those that are hidden or disabled.
+// Each of them allows the focus from Tab.
+void SetTabOrder(const std::vector<Control*>& controls);
 
 // Indexed by number or by any enumeration that names its elements.
 template <typename Kind, std::size_t Count>

@@ -18,8 +18,9 @@ void PagePanel::Create(Container window, Rect frame, int panelCount) {
 void PagePanel::SetValue(int page) {
   const HandlerScope scope;
   pages_[std::exchange(value_, page)]->hide();
-  // Qt would leave the keyboard with a hidden control if the new page has none that takes it.
-  if (QWidget* focus = pages_[value_]->window()->focusWidget()) focus->clearFocus();
+  // The window keeps the keyboard until the page gives it to a control. Qt would leave it with a hidden
+  // control, or, once the window has no focus at all, give it to the first control that Tab reaches.
+  pages_[value_]->window()->setFocus();
   Change();
   pages_[value_]->setVisible(visible_);
 }

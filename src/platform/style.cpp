@@ -18,6 +18,8 @@ constexpr Color kHoveredFace{0xF0F7FF};
 constexpr Color kPressedAccent{0x0066CC};
 constexpr Color kDisabledBorder{0xCFD2D6};
 constexpr Color kDisabledText{0x9A9A9A};
+constexpr Color kFocusColor{0x0060C0};
+constexpr Color kFocusBackground{0xBFDFFF};
 constexpr int kMarkSize = 14;
 
 struct Look {
@@ -103,6 +105,24 @@ void paintChoiceMark(QPainter& painter, const QStyleOption& option, bool round) 
     painter.drawPolyline(QPolygonF({{3.6, 7.3}, {6, 9.8}, {10.4, 4.4}}));
   }
   painter.restore();
+}
+
+void paintFocusFrame(QPainter& painter, QRect area, double radius) {
+  constexpr double kWidth = 2;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  const QRectF ring = QRectF(area).adjusted(kWidth / 2, kWidth / 2, -kWidth / 2, -kWidth / 2);
+  painter.setPen(QPen(toQt(kFocusColor), kWidth));
+  painter.drawRoundedRect(ring, radius, radius);
+  painter.setPen(QPen(Qt::white, 1));
+  const QRectF inner = ring.adjusted(kWidth, kWidth, -kWidth, -kWidth);
+  painter.drawRoundedRect(inner, radius - kWidth, radius - kWidth);
+  painter.restore();
+}
+
+void paintFocusBackground(QPainter& painter, QRect area) {
+  paintShape(painter, area, 4, {kFocusBackground, kFocusBackground});
 }
 
 void paintCaption(QPainter& painter, QRect area, Qt::Alignment alignment, const QString& caption) {

@@ -16,6 +16,10 @@ void applyStyle();
 void paintButtonFace(QPainter& painter, const QStyleOption& option, bool accented = false);
 // The mark of a check box, or of a radio button if `round`, at the left of the option's rectangle.
 void paintChoiceMark(QPainter& painter, const QStyleOption& option, bool round);
+// Shows the keyboard focus of a control, inside `area`; it also stands out on an accented face.
+void paintFocusFrame(QPainter& painter, QRect area, double radius);
+// Shows the keyboard focus behind a caption that has no room around it for a frame.
+void paintFocusBackground(QPainter& painter, QRect area);
 // One line in the painter's font and pen, made smaller where it would not fit.
 void paintCaption(QPainter& painter, QRect area, Qt::Alignment alignment, const QString& caption);
 

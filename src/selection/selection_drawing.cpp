@@ -51,7 +51,7 @@ public:
     const auto [boxes, examples] = tenseColumns(body);
     for (size_t block = 0; block < offered.size(); ++block) {
       for (auto row = blocks[block].rows.begin(); const Tense tense : offered[block]) {
-        window.placeInRow(window.vt0cbTense[tense], *row, boxes);
+        place(window.vt0cbTense[tense], *row, boxes);
         annotate(kExamples[tense], *row++, examples);
       }
     }
@@ -63,7 +63,7 @@ public:
   void firstVerbs(Rect body) {
     const std::vector<Rect> rows = spreadRows(body, kLinkVerbCount, rowHeight, kUnframedEndShares);
     const int left = centeredLeft(body, window.vt0cbLV);
-    for (CheckBox& box : window.vt0cbLV) window.placeInRow(box, rows[box.Index], left);
+    for (CheckBox& box : window.vt0cbLV) place(box, rows[box.Index], left);
   }
 
   void pronouns(Rect body) {
@@ -71,7 +71,7 @@ public:
     const std::vector<Rect> rows = spreadRows(body, kRows, rowHeight, kUnframedEndShares);
     const auto [singular, plural] = tenseColumns(body);
     for (CheckBox& box : window.vt0cbPronoun)
-      window.placeInRow(box, rows[box.Index % kRows], box.Index < kRows ? singular : plural);
+      place(box, rows[box.Index % kRows], box.Index < kRows ? singular : plural);
   }
 
   void verbSource(Rect body) {
@@ -79,11 +79,11 @@ public:
     PopupMenu& menu = window.vt0pmCustomLists;
     const auto geometry = verbSourceGeometry(body, rowCounts(offered), rowHeight, menu.Height());
     const int radios = geometry.groupsRow.left + kRadioIndent;
-    window.placeInRow(window.vt0rbList[VerbSource::Groups], geometry.groupsRow, radios);
+    place(window.vt0rbList[VerbSource::Groups], geometry.groupsRow, radios);
     verbTypes(offered, geometry.groups);
-    window.placeInRow(window.vt0rbList[VerbSource::CustomList], geometry.listRow, radios);
+    place(window.vt0rbList[VerbSource::CustomList], geometry.listRow, radios);
     DrawBox(g, geometry.listFrame, kFrameColor);
-    window.centerIn(menu, geometry.listFrame);
+    center(menu, geometry.listFrame);
   }
 
   void puzzleVerbTypes(Rect body) {
@@ -99,7 +99,7 @@ public:
     Bands bands(body, kTestTypes * rowHeight + window.vt0bnStart.Height(), kTestTypes + kStartShares);
     for (RadioButton& radio : radios) {
       bands.skip(1);
-      window.placeInRow(radio, bands.take(rowHeight), centeredLeft(body, radios));
+      place(radio, bands.take(rowHeight), centeredLeft(body, radios));
     }
     start(bands.take(window.vt0bnStart.Height(), kStartShares));
   }
@@ -110,7 +110,7 @@ public:
     const auto [radios, notes] =
         spreadColumns(body, window.vt0rbTest.front().Width(), whole(g.StringWidth(kGameNotes.back())));
     for (RadioButton& radio : window.vt0rbTest) {
-      window.placeInRow(radio, rows[radio.Index], radios);
+      place(radio, rows[radio.Index], radios);
       annotate(kGameNotes[radio.Index], rows[radio.Index], notes);
     }
   }
@@ -121,21 +121,24 @@ public:
     const int margin = std::max((body.width / 2 - radios.front().Width()) / 2, kLeastPuzzleMargin);
     const int left = frames.freeCrossword.left + margin;
 
+    place(radios[PuzzleType::FreeCrossword], frames.freeCrossword, left);
     framedSpinner(Spin::FreeWords, frames.freeCrossword, margin);
-    window.placeInRow(radios[PuzzleType::FreeCrossword], frames.freeCrossword, left);
+    place(radios[PuzzleType::StandardCrossword], frames.standardCrossword, left);
     framedSpinner(Spin::GridSize, frames.standardCrossword, margin);
-    window.placeInRow(radios[PuzzleType::StandardCrossword], frames.standardCrossword, left);
 
-    framedSpinner(Spin::SearchWords, frames.wordSearches, margin);
     const std::vector<Rect> pairs = spreadRows(frames.wordSearches, kSearchNotes.size(), 2 * rowHeight);
     for (size_t search = 0; search < pairs.size(); ++search) {
       const Grid lines{pairs[search], 1, 2};
-      window.placeInRow(radios[indexOf(PuzzleType::SearchForward) + search], lines.cell(0, 0), left);
+      place(radios[indexOf(PuzzleType::SearchForward) + search], lines.cell(0, 0), left);
       annotate(kSearchNotes[search], lines.cell(0, 1), left + CheckBox::kMarkWidth);
     }
+    framedSpinner(Spin::SearchWords, frames.wordSearches, margin);
   }
 
-  void start(Rect body) { window.centerIn(window.vt0bnStart, body); }
+  void start(Rect body) { center(window.vt0bnStart, body); }
+
+  // Each step places its controls in reading order, top to bottom and left to right, and Tab follows it.
+  std::vector<Control*> readingOrder;
 
 private:
   TwoColumns tenseColumns(Rect body) const {
@@ -147,7 +150,7 @@ private:
     for (auto types = offered.begin(); const Block& block : framed(blocks)) {
       const int left = centeredLeft(block.frame, window.vt0cbVerbTypes);
       for (auto row = block.rows.begin(); const VerbType type : *types++)
-        window.placeInRow(window.vt0cbVerbTypes[type], *row++, left);
+        place(window.vt0cbVerbTypes[type], *row++, left);
     }
   }
 
@@ -159,6 +162,17 @@ private:
   void framedSpinner(Spin spin, Rect frame, int margin) {
     DrawBox(g, frame, kFrameColor);
     window.placeSpinner(spin, frame, frame.right() - margin - window.SpinCanvas[spin].Width());
+    readingOrder.push_back(&window.SpinCanvas[spin]);
+  }
+
+  void place(Control& control, Rect row, int left) {
+    window.placeInRow(control, row, left);
+    readingOrder.push_back(&control);
+  }
+
+  void center(Control& control, Rect area) {
+    window.centerIn(control, area);
+    readingOrder.push_back(&control);
   }
 
   void annotate(std::string_view text, Rect row, int left) {
@@ -214,6 +228,7 @@ void wndMain::vt0Canvas_Paint(Graphics& g) {
     DrawBox(g, *box, kFrameColor, ColorBox, step.title, HeadHeight);
     (painter.*step.fill)(bodyOf(*box++, HeadHeight));
   }
+  SetTabOrder(painter.readingOrder);
 }
 
 }  // namespace parlemo

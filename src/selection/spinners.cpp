@@ -1,4 +1,5 @@
 // The five number spinners. Each is a canvas with a label and a framed value, and arrows at the frame's end.
+// The up and down keys turn the one that has the focus as its arrows do.
 #include <algorithm>
 
 #include "layout/wnd_main.h"
@@ -93,6 +94,7 @@ void wndMain::SpinCanvas_Paint(Canvas& face, Graphics& g) {
   const Dial& dial = kDials[face.Index];
   g.TextSize = preferences.MainFont;
   const Rect frame = rowFrom(g.Bounds(), labelWidth(g, spin));
+  face.FocusFrame = frame;
   g.ForeColor = kWhite;
   g.FillRect(frame);
   g.ForeColor = kBlack;
@@ -106,5 +108,11 @@ void wndMain::SpinCanvas_Paint(Canvas& face, Graphics& g) {
 void wndMain::Spinner_Up(UpDownArrows& arrows) { turn(*this, arrows, 1); }
 
 void wndMain::Spinner_Down(UpDownArrows& arrows) { turn(*this, arrows, -1); }
+
+bool wndMain::SpinCanvas_KeyDown(Canvas& face, Key key) {
+  if (key.code == Key::Up) Spinner_Up(Spinner[face.Index]);
+  if (key.code == Key::Down) Spinner_Down(Spinner[face.Index]);
+  return key.code == Key::Up || key.code == Key::Down;
+}
 
 }  // namespace parlemo

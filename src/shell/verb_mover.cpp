@@ -32,6 +32,8 @@ void select(const VerbMover& mover, Place place) {
   Listbox& list = mover.lists[mover.lists[Chosen].ListCount() == 0 ? ToChoose : place.list];
   list.SetScrollPosition(place.topRow);
   list.SetListIndex(std::min(place.row, list.ListCount() - 1));
+  // A box ticked from the keyboard keeps the focus, so that the next one is a Tab away.
+  if (std::ranges::any_of(mover.typeBoxes, &Control::HasFocus)) return mover.gotFocus(list);
   list.SetFocus();
 }
 

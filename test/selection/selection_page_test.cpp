@@ -200,25 +200,91 @@ TEST(Start, RefusesACustomListThatIsNotThereButPuzzlesNeedNone) {
   EXPECT_EQ(std::ranges::count(app.messages, "Error - No custom list", &ShownMessage::message), 3);
 }
 
-TEST(Spinners, StopAtTheirLimitsAndChooseTheirPuzzle) {
+TEST(Spinners, StopAtTheirLimitsAndChooseTheirPuzzleByArrowsOrKeys) {
   const std::tuple<Spin, int, std::string_view, std::string_view> steps[] = {
       {Spin::GridSize, 5, "19 x 19", "oxoo"}, {Spin::FreeWords, 6, "20", "xooo"},
       {Spin::SearchWords, 11, "25", "ooxo"},  {Spin::GridSize, -5, "11 x 11", "oxoo"},
       {Spin::FreeWords, -11, "10", "xooo"},   {Spin::SearchWords, -16, "10", "ooxo"},
   };
-  Driver app;
-  app.open(Crosswords);
-  for (const auto& [spin, clicks, value, chosen] : steps) {
-    app.spin(app->Spinner[spin], clicks);
-    EXPECT_EQ(app->SpinCanvas[spin].graphics.DrawnTexts().back().text, value);
-    EXPECT_EQ(states(app->vt0rbXWord), chosen);
-  }
+  for (const bool byKeys : {false, true}) {
+    SCOPED_TRACE(byKeys ? "keys" : "arrows");
+    Driver app;
+    app.open(Crosswords);
+    for (const auto& [spin, clicks, value, chosen] : steps) {
+      if (byKeys) {
+        app.run([&] { app->SpinCanvas[spin].SetFocus(); });
+        for (int step = 0; step < std::abs(clicks); ++step) app.key(clicks > 0 ? Key::Up : Key::Down);
+      } else {
+        app.spin(app->Spinner[spin], clicks);
+      }
+      EXPECT_EQ(app->SpinCanvas[spin].graphics.DrawnTexts().back().text, value);
+      EXPECT_EQ(states(app->vt0rbXWord), chosen);
+    }
 
-  app.click(app->vt0rbXWord[PuzzleType::SearchAllDirections]);
-  app.spin(app->Spinner[Spin::SearchWords], 2);
-  EXPECT_EQ(states(app->vt0rbXWord), "ooox");
-  app.click(app->vt0bnStart);
-  EXPECT_EQ(app->testData.exercise.items.size(), 12U);
+    app.click(app->vt0rbXWord[PuzzleType::SearchAllDirections]);
+    app.spin(app->Spinner[Spin::SearchWords], 2);
+    EXPECT_EQ(states(app->vt0rbXWord), "ooox");
+    app.click(app->vt0bnStart);
+    EXPECT_EQ(app->testData.exercise.items.size(), 12U);
+  }
+}
+
+TEST(Keyboard, TabWalksEachModeInReadingOrderPassingOverWhatIsHiddenOrDisabled) {
+  const std::pair<NavButton, std::string_view> cases[] = {
+      {VerbTests,
+       "Présent, Imparfait, Futur, Conditionnel, Passé composé, Plus-que-parfait, Futur antérieur, "
+       "Conditionnel passé, Subjonctif présent, Subjonctif passé, Impératif, Participe présent, "
+       "Participe passé, Passé simple, je, tu, il / elle, nous, vous, ils / elles, Select verb groups, "
+       "Select from custom lists, menu, Fill in verb endings, Translate English to Dorove, Start the test, "
+       "Présent"},
+      {LinkedVerbs,
+       "aimer, vouloir, aller, pouvoir, décider de, devoir, commencer à, préférer, essayer de, continuer à, "
+       "je, tu, il / elle, nous, vous, ils / elles, Select verb groups, Select from custom lists, menu, "
+       "Fill in verb endings, Translate English to Dorove, Start the test, aimer"},
+      {Crosswords,
+       "Infinitif, Présent, Imparfait, Futur, Conditionnel, Subjonctif présent, Impératif, Participe "
+       "présent, "
+       "Participe passé, Passé simple, Common verbs, Less common verbs, Uncommon verbs, Regular verbs, "
+       "Irregular verbs, Free format crossword, spinner, Standard crossword, spinner, Word Search puzzle, "
+       "Word Search puzzle, spinner, Start the crossword, Infinitif"},
+      {WordGames,
+       "Infinitif, Présent, Imparfait, Futur, Conditionnel, Passé composé, Plus-que-parfait, Futur "
+       "antérieur, "
+       "Conditionnel passé, Subjonctif présent, Subjonctif passé, Impératif, Participe présent, "
+       "Participe passé, Passé simple, Scrambled words, Match words, Code words, Select letters, "
+       "Select verb groups, Select from custom lists, menu, Start the game, Infinitif"},
+  };
+  // A custom list stands in for the verb types, whose boxes are then disabled; crosswords still offer them.
+  Driver app({.settings = giveThreeLists});
+  for (const auto& [area, walk] : cases) {
+    SCOPED_TRACE(indexOf(area));
+    app.open(area);
+    const int stops = static_cast<int>(std::ranges::count(walk, ',')) + 1;
+    EXPECT_EQ(app.tabThrough(stops), walk);
+    EXPECT_EQ(app.tabThrough(1, Modifier::Shift), app->vt0bnStart.Caption());
+  }
+}
+
+TEST(Keyboard, ChoosesAndStartsATestWithoutTheMouse) {
+  Driver app;
+  EXPECT_EQ(app.tabThrough(5), "Présent, Imparfait, Futur, Conditionnel, Passé composé");
+  app.key(U' ');
+  app.tabThrough(4, Modifier::Shift);
+  app.key(U' ');
+  EXPECT_TRUE(
+      app.tabThrough(33).ends_with("Select from custom lists, Fill in verb endings, "
+                                   "Translate English to Dorove"));
+  app.key(U' ');
+  EXPECT_EQ(states(app->vt0rbTest), "ox..");
+  app.key(Key::Return);
+  ASSERT_EQ(app->ThisScreen, Screen::TwentyRowTest);
+  for (const Item& item : app->testData.exercise.items) EXPECT_EQ(item.Tense, Tense::PasseCompose);
+  EXPECT_TRUE(app->vtEdit[0].HasFocus());
+
+  app.open(WordGames);
+  EXPECT_EQ(app.tabThrough(1, Modifier::Shift), "Start the game");
+  app.key(U' ');
+  EXPECT_EQ(app->ThisScreen, Screen::ScrambledWords);
 }
 
 }  // namespace

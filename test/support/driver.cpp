@@ -1,5 +1,6 @@
 #include "support/driver.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/files.h"
@@ -98,6 +99,23 @@ void Driver::drag(Point from, Point to) {
   moveTo(*window_, {(from.x + to.x) / 2, (from.y + to.y) / 2});
   moveTo(*window_, to);
   release(*window_, to);
+}
+
+std::string Driver::tabThrough(int presses, Modifier modifier) {
+  const auto nameOf = [](const Control& control) -> std::string {
+    if (!control.Caption().empty()) return text::trim(control.Caption());
+    if (dynamic_cast<const Listbox*>(&control)) return "list";
+    if (dynamic_cast<const EditField*>(&control)) return "field";
+    if (dynamic_cast<const PopupMenu*>(&control)) return "menu";
+    return "spinner";
+  };
+  std::string names;
+  for (int press = 0; press < presses; ++press) {
+    key(Key::Tab, modifier);
+    const auto focus = std::ranges::find_if(window_->Controls(), &Control::HasFocus);
+    names += (names.empty() ? "" : ", ") + (focus == window_->Controls().end() ? "-" : nameOf(**focus));
+  }
+  return names;
 }
 
 void Driver::type(std::string_view text) {

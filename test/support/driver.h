@@ -47,6 +47,9 @@ public:
   void spin(const UpDownArrows& arrows, int clicks);
   void drag(Point from, Point to);
   void key(char32_t code, Modifier modifier = Modifier::None) { Robot::key(*window_, code, modifier); }
+  // Presses Tab that often, or Shift+Tab, and names each control that takes the focus: by its caption, or
+  // as a "list", "field", "menu" or "spinner". "-" stands for no control.
+  std::string tabThrough(int presses, Modifier modifier = Modifier::None);
   void type(std::string_view text);
   void commitText(std::string_view text) { Robot::commitText(*window_, text); }
   void paste(std::string_view text) { Robot::paste(*window_, text); }
