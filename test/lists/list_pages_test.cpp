@@ -257,6 +257,38 @@ TEST(ListEditor, TheSelectionAndTheMoveButtonsFollowEachMove) {
   EXPECT_TRUE(app->InThis2.none());
 }
 
+TEST(CustomListPages, AreUsedFromTheKeyboardInReadingOrder) {
+  ListsDriver app(withLists({"Alpha", "Beta"}));
+  EXPECT_EQ(app.tabThrough(5),
+            "Add new list, Edit selected list, Copy selected list, Delete selected list, list");
+  app.key(Key::Down);
+  app.key(Key::Return);
+  EXPECT_EQ(app->ThisScreen, Screen::CustomLists) << "the page has no main button";
+  app.tabThrough(2);
+  app.key(U' ');
+  ASSERT_EQ(app->ThisScreen, Screen::ListEditor);
+  EXPECT_EQ(app.nameField().Text(), "Beta");
+
+  // Only the "Selected" button of the list that last had the focus can be pressed.
+  EXPECT_EQ(app.tabThrough(4), "Selected, All, All, list");
+  EXPECT_EQ(app.tabThrough(8, Modifier::Shift),
+            "All, Selected, All, list, Reflexive verbs, Normal verbs, Irregular verbs, Regular verbs");
+  app.key(U' ');
+  EXPECT_TRUE(app->cl1cbVerbTypes[VerbType::Regular].HasFocus()) << "the next box is a Tab away";
+  EXPECT_FALSE(app->preferences.VerbTypes[VerbType::Regular]);
+  EXPECT_EQ(app.enabledMoves(), "++-+");
+  app.key(Key::Return);
+  EXPECT_EQ(app->ThisScreen, Screen::ListEditor) << "there is no change to save";
+
+  EXPECT_EQ(app.tabThrough(9),
+            "Irregular verbs, Normal verbs, Reflexive verbs, list, Selected, All, All, list, field");
+  app.type("Gamma\r");
+  EXPECT_EQ(app->ThisScreen, Screen::ListEditor) << "Return in the name field does nothing";
+  EXPECT_EQ(app.tabThrough(2), "Return without saving changes, Save changes");
+  app.key(Key::Return);
+  EXPECT_EQ(app.listNames(), (Names{"Alpha", "Gamma"}));
+}
+
 TEST(CustomListPages, FitEveryWindow) {
   const std::pair<Size, int> windows[] = {
       {{800, 578}, 14}, {{1000, 678}, 17}, {{1200, 850}, 22}, {{2000, 1200}, 22}};

@@ -43,6 +43,29 @@ TEST(Options, SizesAndTheOverviewTakeEffectAtOnceAndAreRemembered) {
   EXPECT_TRUE(app->op0cbOverview.Value());
 }
 
+TEST(Options, AreSetFromTheKeyboard) {
+  Driver app;
+  app.open(NavButton::Options);
+  EXPECT_EQ(app.tabThrough(10),
+            "Simple tenses, Compound tenses, Subjunctive tenses, Additional tenses, "
+            "Screen size :   800 x 600, Screen size :   900 x 650, "
+            "Screen size : 1000 x 700, spinner, Show overview on startup, Simple tenses");
+  app.key(U' ');
+  EXPECT_FALSE(app->preferences.TenseGroups[TenseGroup::Simple]);
+  EXPECT_EQ(app.tabThrough(3, Modifier::Shift),
+            "Show overview on startup, spinner, Screen size : 1000 x 700");
+  app.key(U' ');
+  EXPECT_EQ(app->Frame().size(), (Size{1000, 678}));
+  EXPECT_TRUE(app->op0rbScreen[2].HasFocus());
+  app.tabThrough(1);
+  for (const char32_t key : {Key::Up, Key::Up, Key::Up, Key::Up, Key::Down}) app.key(key);
+  EXPECT_EQ(app->preferences.MainFont, 16);
+  EXPECT_TRUE(app.shows("16"));
+  EXPECT_TRUE(app->SpinCanvas[Spin::OptionsTextSize].HasFocus());
+  app.key(Key::Return);
+  EXPECT_EQ(app->ThisScreen, Screen::Options) << "the page has no main button";
+}
+
 TEST(Options, BothPagesFitEveryWindow) {
   for (const Size size : {Size{800, 578}, {1000, 678}, {1140, 795}, {2000, 1200}}) {
     Driver app({.size = size, .settings = [](Preferences& p) { p.MainFont = kTextSizes.highest; }});

@@ -89,6 +89,43 @@ TEST_F(Platform, AFieldsHandlerSeesEveryKeyFirstAndButtonsLeaveItTheFocus) {
   EXPECT_EQ(field.SelStart(), 6);
 }
 
+TEST_F(Platform, TabFollowsTheOrderGivenSpacePressesAndAClickLeavesTheFocusWhereItIs) {
+  EditField field;
+  CheckBox box, hidden;
+  PushButton button, main;
+  Canvas dial;
+  field.Create(window.Surface(), {0, 0, 200, 24});
+  box.Create(window.Surface(), {0, 30, 100, 20}, "box");
+  hidden.Create(window.Surface(), {0, 60, 100, 20}, "hidden");
+  button.Create(window.Surface(), {0, 90, 80, 24}, "button");
+  main.Create(window.Surface(), {100, 90, 80, 24}, "main");
+  dial.Create(window.Surface(), {0, 120, 100, 30});
+  std::string log;
+  for (Button* control : std::initializer_list<Button*>{&box, &button, &main})
+    control->Action.connect([&log, control] { log += control->Caption() + ' '; });
+  dial.KeyDown.connect([&](Key key) { return log += std::to_string(key.code) + ' ', key.code == Key::Up; });
+  field.KeyDown.connect([](Key key) { return key.code == Key::Return; });
+  hidden.SetVisible(false);
+  main.MakeDefault();
+  SetTabOrder({&button, &hidden, &box, &dial, &field});
+  show();
+
+  field.SetFocus();
+  robot.clickControl(box);
+  robot.clickControl(button);
+  EXPECT_TRUE(field.HasFocus());
+  robot.key(window, Key::Return);
+  for (const char32_t key : {Key::Tab, U' ', Key::Tab, U' ', Key::Tab, Key::Up, Key::Return})
+    robot.key(window, key);
+  EXPECT_TRUE(dial.HasFocus());
+  robot.key(window, Key::Tab);
+  EXPECT_TRUE(field.HasFocus());
+  robot.key(window, Key::Tab, Modifier::Shift);
+  EXPECT_TRUE(dial.HasFocus());
+  EXPECT_EQ(log, "box button button box 30 13 main 9 ");
+  EXPECT_FALSE(box.Value());
+}
+
 TEST_F(Platform, ActionComesOnlyFromTheUserAndAGroupMayBeAllOff) {
   RadioGroup<2> group;
   int actions = 0;

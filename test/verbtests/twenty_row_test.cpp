@@ -52,6 +52,16 @@ TEST_F(TwentyRowTest, ReturnChecksARowAndAWrongFirstLetterOnlyShowsTheVerb) {
   EXPECT_TRUE(rowShows(1, "0"));
 }
 
+TEST_F(TwentyRowTest, TabGoesRoundTheRowsAloneAndAButtonLeavesTheRowItsFocus) {
+  start({parle});
+  app.click(app->vtEdit[19]);
+  app.key(Key::Tab);
+  EXPECT_TRUE(app->vtEdit[0].HasFocus());
+  press(CheckAll);
+  app.key(Key::Tab, Modifier::Shift);
+  EXPECT_TRUE(app->vtEdit[19].HasFocus());
+}
+
 TEST_F(TwentyRowTest, TheArrowColumnsShowFillAndCheck) {
   start({parle, parle, parle, parle, parle});
   for (const auto* header : {"English", "Tense", "R", "0/0"}) clickBelow(header, 0);
