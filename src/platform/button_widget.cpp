@@ -13,7 +13,6 @@ void ButtonWidget::paintEvent(QPaintEvent* /*event*/) {
   QStyleOptionButton option;
   initStyleOption(&option);
   paintButtonFace(painter, option, isDefault());
-  if (hasFocus()) paintFocusFrame(painter, rect(), 4.5);
   const QRect captionArea = paintPicture(painter);
   if (isDefault() && isEnabled()) painter.setPen(Qt::white);
   paintCaption(painter, captionArea, Qt::AlignHCenter, text());

@@ -1,5 +1,6 @@
-// Everything that is clicked. Action comes only from the user, never from a value set by code, and no button
-// takes the focus. A caption that is too wide is drawn smaller.
+// Everything that is clicked. Action comes only from the user, never from a value set by code, and a click
+// gives no button the focus: only Tab does, where a tab order takes it in. A caption that is too wide is
+// drawn smaller.
 #pragma once
 
 #include <span>

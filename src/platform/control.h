@@ -59,7 +59,8 @@ public:
   int TextSize() const { return textSize_; }
   void SetTextSize(int size);
 
-  // Only lists, edit fields and canvases that ask for it take the focus.
+  // Only lists, edit fields and canvases that ask for it take the focus from a click; Tab also gives it to
+  // the controls of a tab order.
   virtual void SetFocus();
   bool HasFocus() const;
   // From here on Tab can give it the focus. A click gives it none unless it took the focus from a click

@@ -21,6 +21,7 @@ constexpr Color kDisabledText{0x9A9A9A};
 constexpr Color kFocusColor{0x0060C0};
 constexpr Color kFocusBackground{0xBFDFFF};
 constexpr int kMarkSize = 14;
+constexpr double kCornerRadius = 4.5;
 
 struct Look {
   Color face;
@@ -85,7 +86,8 @@ void applyStyle() {
 }
 
 void paintButtonFace(QPainter& painter, const QStyleOption& option, bool accented) {
-  paintShape(painter, option.rect, 4.5, lookOf(option, accented));
+  paintShape(painter, option.rect, kCornerRadius, lookOf(option, accented));
+  if (option.state & QStyle::State_HasFocus) paintFocusFrame(painter, option.rect, kCornerRadius);
 }
 
 void paintChoiceMark(QPainter& painter, const QStyleOption& option, bool round) {

@@ -12,7 +12,7 @@ namespace parlemo {
 
 void applyStyle();
 
-// An accented face is filled with the selection colour.
+// An accented face is filled with the selection colour. A face that has the focus shows it.
 void paintButtonFace(QPainter& painter, const QStyleOption& option, bool accented = false);
 // The mark of a check box, or of a radio button if `round`, at the left of the option's rectangle.
 void paintChoiceMark(QPainter& painter, const QStyleOption& option, bool round);
