@@ -75,7 +75,7 @@ void wndMain::createOverviewPage() {
   opFontCanvas.SetVisible(false);
   ovbnContinue.Create(parent, {88, 482, 124, 20}, "Continue");
   ovbnContinue.MakeDefault();
-  auto tenseGroups = std::span(ovcb).first<kTenseGroupCount>();
+  const auto tenseGroups = std::span(ovcb).first<kTenseGroupCount>();
   SetTabOrder(inOrder(tenseGroups, ovrb, SpinCanvas[Spin::SetUpTextSize], ovcb.back(), ovbnContinue));
 
   connect(ovCanvas.Paint, this, &wndMain::ovCanvas_Paint);

@@ -10,6 +10,8 @@
 
 namespace parlemo {
 
+constexpr double kFocusCornerRadius = 3;
+
 class Canvas::Widget : public QWidget {
 public:
   Widget(Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
@@ -35,7 +37,7 @@ private:
     // One that takes the focus from a click shows where it is by its own drawing.
     if (!hasFocus() || focusPolicy() != Qt::TabFocus) return;
     const Rect frame = canvas_.FocusFrame;
-    paintFocusFrame(painter, frame.width > 0 ? toQt(frame) : rect(), 3);
+    paintFocusFrame(painter, frame.width > 0 ? toQt(frame) : rect(), kFocusCornerRadius);
   }
 
   void showEvent(QShowEvent* event) override {
