@@ -30,7 +30,8 @@ void wndMain::UpdateCNPrintScreen() {
   mover.setUp();
 
   const Graphics g(preferences.MainFont);
-  const Size tense{whole(g.StringWidth("Subjonctif présent ")) + CheckBox::kMarkWidth, g.TextHeight() + 6};
+  const Size tense{whole(g.StringWidth("Subjonctif présent ")) + CheckBox::markWidth(g.TextSize),
+                   g.TextHeight() + 6};
   const LastStepGeometry at(mover.geometry().lastBoxBody,
                             {kTenseColumns * tense.width, kTenseRows * tense.height},
                             buttonSize(g, cn1bnReturn.Caption()));

@@ -13,8 +13,8 @@
 namespace parlemo {
 namespace {
 
-// Where the focus frame begins, just before the caption.
-constexpr int kFocusInset = CheckBox::kMarkWidth - 4;
+// The focus frame begins this far before the caption.
+constexpr int kFocusGap = 4;
 
 template <typename Base>
 class ChoiceWidget : public Base {
@@ -30,8 +30,9 @@ private:
     this->initStyleOption(&option);
     paintChoiceMark(painter, option, std::is_same_v<Base, QRadioButton>);
     // Captions line up, whether or not they begin with a blank.
-    const QRect captionArea = this->rect().adjusted(CheckBox::kMarkWidth, 0, 1, 0);
-    if (this->hasFocus()) paintFocusBackground(painter, this->rect().adjusted(kFocusInset, 0, 0, 0));
+    const int markWidth = CheckBox::markWidth(this->font().pixelSize());
+    const QRect captionArea = this->rect().adjusted(markWidth, 0, 1, 0);
+    if (this->hasFocus()) paintFocusBackground(painter, this->rect().adjusted(markWidth - kFocusGap, 0, 0, 0));
     paintCaption(painter, captionArea, Qt::AlignLeft, this->text().trimmed());
   }
 };

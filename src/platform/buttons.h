@@ -3,6 +3,7 @@
 // drawn smaller.
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "platform/control.h"
@@ -37,8 +38,10 @@ public:
 
 class CheckBox : public Button {
 public:
+  // The side of the mark, which grows with text larger than the usual sizes.
+  static constexpr int markSize(int textSize) { return std::max(14, textSize * 7 / 8); }
   // A caption fits a width of its text plus this.
-  static constexpr int kMarkWidth = 20;
+  static constexpr int markWidth(int textSize) { return markSize(textSize) + 6; }
 
   bool Value() const;
   void SetValue(bool value);

@@ -6,6 +6,7 @@
 #include <QStyleOption>
 #include <QToolTip>
 
+#include "platform/buttons.h"
 #include "platform/graphics.h"
 #include "platform/qt.h"
 
@@ -20,7 +21,6 @@ constexpr Color kDisabledBorder{0xCFD2D6};
 constexpr Color kDisabledText{0x9A9A9A};
 constexpr Color kFocusColor{0x0060C0};
 constexpr Color kFocusBackground{0xBFDFFF};
-constexpr int kMarkSize = 14;
 constexpr double kCornerRadius = 4.5;
 
 struct Look {
@@ -91,14 +91,17 @@ void paintButtonFace(QPainter& painter, const QStyleOption& option, bool accente
 }
 
 void paintChoiceMark(QPainter& painter, const QStyleOption& option, bool round) {
+  constexpr double kDrawnSize = 14;  // the size the tick and the dot are drawn at, then scaled
   const bool on = option.state & QStyle::State_On;
-  const QRect mark(option.rect.left(), (option.rect.height() - kMarkSize) / 2, kMarkSize, kMarkSize);
-  paintShape(painter, mark, round ? kMarkSize / 2.0 : 3, lookOf(option, on));
+  const int side = CheckBox::markSize(painter.font().pixelSize());
+  const QRect mark(option.rect.left(), (option.rect.height() - side) / 2, side, side);
+  paintShape(painter, mark, round ? side / 2.0 : 3 * side / kDrawnSize, lookOf(option, on));
   if (!on) return;
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(mark.topLeft());
+  painter.scale(side / kDrawnSize, side / kDrawnSize);
   painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   if (round) {
     painter.setBrush(Qt::white);

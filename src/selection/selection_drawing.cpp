@@ -130,7 +130,7 @@ public:
     for (size_t search = 0; search < pairs.size(); ++search) {
       const Grid lines{pairs[search], 1, 2};
       place(radios[indexOf(PuzzleType::SearchForward) + search], lines.cell(0, 0), left);
-      annotate(kSearchNotes[search], lines.cell(0, 1), left + CheckBox::kMarkWidth);
+      annotate(kSearchNotes[search], lines.cell(0, 1), left + CheckBox::markWidth(g.TextSize));
     }
     framedSpinner(Spin::SearchWords, frames.wordSearches, margin);
   }

@@ -8,7 +8,8 @@ namespace parlemo {
 void fitChoice(Control& choice, int textSize) {
   const Graphics g(textSize);
   choice.SetTextSize(textSize);
-  choice.SetSize({whole(g.StringWidth(choice.Caption())) + CheckBox::kMarkWidth, g.TextHeight() + 2});
+  choice.SetSize(
+      {whole(g.StringWidth(choice.Caption())) + CheckBox::markWidth(textSize), g.TextHeight() + 2});
 }
 
 void showChoice(Control& choice, bool shown, int textSize) {

@@ -37,7 +37,7 @@ void placeVerbTypes(MoverGeometry& at, Rect body, const Graphics& g) {
   constexpr double kSteps = 21;
   const int line = g.TextHeight() + 2;
   const double step = (body.height - kVerbTypeCount * line) / kSteps;
-  const int width = whole(g.StringWidth("Reflexive verbs ")) + CheckBox::kMarkWidth;
+  const int width = whole(g.StringWidth("Reflexive verbs ")) + CheckBox::markWidth(g.TextSize);
   const int left = body.centered({width, line}).left;
 
   double border = body.top + 1.5 * step;

@@ -143,6 +143,20 @@ TEST_F(Platform, ActionComesOnlyFromTheUserAndAGroupMayBeAllOff) {
   EXPECT_FALSE(group[1].Value());
 }
 
+TEST_F(Platform, AMarkGrowsWithLargeText) {
+  constexpr int kLargeText = 22;
+  CheckBox usual, large;
+  usual.Create(window.Surface(), {0, 0, 150, 30}, "Usual");
+  large.Create(window.Surface(), {0, 40, 150, 30}, "Large");
+  large.SetTextSize(kLargeText);
+  for (CheckBox* box : {&usual, &large}) box->SetValue(true);
+  show();
+  // Within the large mark, to the right of its tick, and beyond the usual one.
+  const int beyondUsual = CheckBox::markSize(kStandardTextSize) + 2;
+  EXPECT_EQ(robot.pixel(window, {beyondUsual, 15}), kWindowColor);
+  EXPECT_EQ(robot.pixel(window, {beyondUsual, 55}), kSelectionColor);
+}
+
 TEST_F(Platform, AListReportsEachNewSelectionAtOnce) {
   Listbox list;
   list.Create(window.Surface(), {0, 0, 200, 100});

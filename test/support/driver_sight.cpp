@@ -37,7 +37,9 @@ std::vector<SeenText> textsOn(const Control& control) {
 bool captionFits(const Control& control) {
   const Graphics g(control.TextSize());
   const bool marked = dynamic_cast<const CheckBox*>(&control) || dynamic_cast<const RadioButton*>(&control);
-  const int padding = marked ? CheckBox::kMarkWidth - 1 : dynamic_cast<const PushButton*>(&control) ? 6 : 0;
+  const int padding = marked ? CheckBox::markWidth(control.TextSize()) - 1
+                      : dynamic_cast<const PushButton*>(&control) ? 6
+                                                                  : 0;
   return control.Caption().empty() ||
          (g.StringWidth(text::trim(control.Caption())) + padding <= control.Width() &&
           g.TextHeight() <= control.Height());
