@@ -55,8 +55,10 @@ private:
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(palette().buttonText(), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    constexpr double kDrawnWidth = 15;  // the width the arrow is drawn at, then scaled
+    const double scale = width() / kDrawnWidth;
     painter.translate(QRectF(rect()).center());
-    painter.scale(1, up_ ? 1 : -1);
+    painter.scale(scale, up_ ? scale : -scale);
     painter.drawPolyline(QPolygonF({{-3, 2.2}, {0, -1}, {3, 2.2}}));
   }
 

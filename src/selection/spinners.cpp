@@ -13,6 +13,12 @@ namespace {
 constexpr int kArrowsInset = 3;
 constexpr int kValuePadding = 6;
 constexpr int kLabelGap = 4;
+constexpr int kUsualTextSize = 16;
+constexpr Size kUsualArrows{15, 23};
+constexpr int kUsualFaceHeight = 30;
+
+// Spinners keep their usual size up to the usual text size, and grow with larger text.
+int grown(int usual, int textSize) { return std::max(usual, usual * textSize / kUsualTextSize); }
 
 struct Dial {
   std::string_view label;
@@ -76,10 +82,12 @@ void turn(wndMain& window, const UpDownArrows& arrows, int step) {
 
 void wndMain::showSpinner(Spin spin, bool shown) {
   const Graphics g(preferences.MainFont);
+  UpDownArrows& arrows = Spinner[spin];
   Canvas& face = SpinCanvas[spin];
-  face.SetSize({labelWidth(g, spin) + frameWidth(g, spin, Spinner[spin]), face.Height()});
+  arrows.SetSize({grown(kUsualArrows.width, g.TextSize), grown(kUsualArrows.height, g.TextSize)});
+  face.SetSize({labelWidth(g, spin) + frameWidth(g, spin, arrows), grown(kUsualFaceHeight, g.TextSize)});
   face.SetVisible(shown);
-  Spinner[spin].SetVisible(shown);
+  arrows.SetVisible(shown);
 }
 
 void wndMain::placeSpinner(Spin spin, Rect row, int left) {

@@ -9,7 +9,8 @@ namespace {
 constexpr int kStripHeight = 60;
 constexpr int kPlacesInStrip = 9;
 constexpr int kPictureTop = 6;
-constexpr int kCaptionSize = 12;
+constexpr int kLeastCaptionSize = 12;
+constexpr int kCaptionMargin = 4;
 constexpr int kCaptionBaseline = kStripHeight - 8;
 constexpr Color kSelectedFrameColor{0x000080};
 
@@ -32,6 +33,10 @@ constexpr Area kAreas[] = {
     {"Options", TopOP, TopOPx, Screen::Options},
 };
 
+// Captions grow with large text.
+int captionSize(int textSize) { return std::max(kLeastCaptionSize, textSize * 3 / 4); }
+
+// The caption in the graphics' text size, or smaller where it would not fit.
 void drawNavButton(Graphics& g, std::string_view caption, const Picture& picture, bool selected) {
   const Rect face = g.Bounds();
   g.ForeColor = selected ? kSelectionColor : kWhite;
@@ -42,7 +47,7 @@ void drawNavButton(Graphics& g, std::string_view caption, const Picture& picture
 
   g.ForeColor = selected ? kWhite : kBlack;
   g.Bold = selected;
-  g.TextSize = kCaptionSize;
+  g.TextSize = fittingTextSize(g, caption, face.width - 2 * kCaptionMargin);
   g.DrawString(caption, {whole((face.width - g.StringWidth(caption)) / 2), kCaptionBaseline});
 }
 
@@ -66,6 +71,7 @@ void wndMain::showNavigation() {
 }
 
 void wndMain::TopBtn_Paint(Canvas& button, Graphics& g) {
+  g.TextSize = captionSize(preferences.MainFont);
   if (button.Index == indexOf(NavButton::Help)) return drawNavButton(g, "Help", TopHP(), false);
 
   const Area& area = kAreas[button.Index];

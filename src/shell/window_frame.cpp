@@ -155,6 +155,7 @@ void wndMain::setMainFont(int size) {
   preferences.MainFont = size;
   HeadHeight = std::max(Graphics(size).TextHeight() + kHeadPadding, kLeastHeadHeight);
   TopCanvas.Refresh();
+  for (Canvas& button : TopBtn) button.Refresh();
   fitHelpToWindow();
 }
 

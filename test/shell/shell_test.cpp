@@ -155,6 +155,21 @@ TEST(Resizing, TheTextSizeAndThePresetButtonsFollowTheWindow) {
   EXPECT_EQ(textSizeAfterResize(20, 18), 18);
 }
 
+// Chosen on the options page, while the window keeps its size.
+TEST(Resizing, NavigationCaptionsAndSpinnersGrowOnlyWithLargeText) {
+  const std::tuple<Size, int, int, Size> cases[] = {
+      {{800, 578}, 14, 12, {15, 23}}, {{1000, 678}, 16, 12, {15, 23}}, {{1920, 1058}, 22, 16, {20, 31}}};
+  for (const auto& [size, textSize, captionSize, arrows] : cases) {
+    Driver app({.size = size, .settings = [](Preferences& p) { p.MainFont = kTextSizes.lowest; }});
+    app.open(NavButton::Options);
+    const UpDownArrows& spinner = app->Spinner[Spin::OptionsTextSize];
+    while (app->preferences.MainFont < textSize) app.spin(spinner, 1);
+    EXPECT_EQ(app.find("Custom Lists").value().size, captionSize) << size.width;
+    EXPECT_EQ(spinner.Frame().size(), arrows) << size.width;
+    EXPECT_EQ(app.layoutFaults(), "") << size.width;
+  }
+}
+
 // The set-up page allows larger text in a narrow window than a resize does.
 TEST(Resizing, EveryScreenFitsWindowsWhoseTextIsOutOfProportion) {
   for (const auto& [size, textSize] : {std::pair{Size{2000, 1376}, 14}, {{821, 672}, 17}}) {
