@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QValidator>
+#include <cmath>
 
 #include "platform/qt.h"
 #include "text/text.h"
@@ -34,20 +36,44 @@ public:
 class TextAreaWidget : public QTextEdit {
 public:
   explicit TextAreaWidget(QWidget* parent) : QTextEdit(parent) {
-    constexpr int kMargin = 8;
     setTextInteractionFlags(Qt::NoTextInteraction);
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(kMargin);
+    // What the viewport leaves below the lines is the colour of the page.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
   }
 
 private:
+  static constexpr int kMargin = 8;
+
   void changeEvent(QEvent* event) override {
     constexpr int kEmsInColumn = 7;
     QTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange) setTabStopDistance(kEmsInColumn * font().pixelSize());
+    if (event->type() != QEvent::FontChange) return;
+    setTabStopDistance(kEmsInColumn * font().pixelSize());
+    showWholeLines();
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    showWholeLines();
+    QTextEdit::resizeEvent(event);
+  }
+
+  // Ends the viewport below the last line that it shows whole, at the top of the text.
+  void showWholeLines() {
+    QTextDocument probe;
+    probe.setDefaultFont(font());
+    probe.setDocumentMargin(0);
+    probe.setPlainText("\n");
+    const double line = probe.size().height() / 2;
+    const int height = contentsRect().height();
+    const double lines = std::floor((height - 2 * kMargin) / line);
+    const int shown = std::max(static_cast<int>(std::ceil(kMargin + lines * line)), 0);
+    setViewportMargins(0, 0, 0, std::max(height - shown, 0));
   }
 };
 

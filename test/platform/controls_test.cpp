@@ -9,6 +9,7 @@
 #include "platform/text_controls.h"
 #include "support/robot.h"
 #include "support/temp_folder.h"
+#include "text/text.h"
 
 namespace parlemo {
 namespace {
@@ -155,6 +156,30 @@ TEST_F(Platform, AMarkGrowsWithLargeText) {
   const int beyondUsual = CheckBox::markSize(kStandardTextSize) + 2;
   EXPECT_EQ(robot.pixel(window, {beyondUsual, 15}), kWindowColor);
   EXPECT_EQ(robot.pixel(window, {beyondUsual, 55}), kSelectionColor);
+}
+
+// Lines of capitals and descenders, so that any part of a line that is shown leaves ink.
+TEST_F(Platform, ATextAreaEndsBelowItsLastWholeLine) {
+  TextArea area;
+  area.Create(window.Surface(), {});
+  area.SetTextSize(16);
+  area.SetText(text::join(std::vector<std::string>(40, "MMgjy MMgjy MMgjy"), "\r"));
+  show();
+  // The bottom rows of the area, inside its frame, left of its scroll bar.
+  const auto inkAtFoot = [&](int height) {
+    const std::vector<Color> pixels = robot.pixels(window);
+    for (int y = height - 8; y < height - 2; ++y) {
+      for (int x = 4; x < 150; ++x) {
+        if (pixels[y * window.Width() + x] != kWhite) return true;
+      }
+    }
+    return false;
+  };
+  for (int height = 120; height < 140; ++height) {
+    area.SetFrame({0, 0, 200, height});
+    robot.settle();
+    EXPECT_FALSE(inkAtFoot(height)) << "height " << height;
+  }
 }
 
 TEST_F(Platform, AListReportsEachNewSelectionAtOnce) {
