@@ -21,6 +21,8 @@ constexpr Color kDisabledBorder{0xCFD2D6};
 constexpr Color kDisabledText{0x9A9A9A};
 constexpr Color kFocusColor{0x0060C0};
 constexpr Color kFocusBackground{0xBFDFFF};
+constexpr Color kThumbColor{0xBCC2CA};
+constexpr Color kHeldThumbColor{0xA3AAB4};
 constexpr double kCornerRadius = 4.5;
 
 struct Look {
@@ -59,6 +61,17 @@ public:
     } else {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+  }
+
+  // The thumb of a scroll bar is drawn over the usual one, so that it stands out from the light track.
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar || bar->minimum == bar->maximum) return;
+    const bool held = (bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & State_Sunken);
+    const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(1, 1, -1, -1);
+    paintShape(*painter, thumb, 3, {held ? kHeldThumbColor : kThumbColor, kBorder});
   }
 };
 

@@ -182,6 +182,16 @@ TEST_F(Platform, ATextAreaEndsBelowItsLastWholeLine) {
   }
 }
 
+TEST_F(Platform, AScrollBarsThumbStandsOutFromItsTrack) {
+  TextArea area;
+  area.Create(window.Surface(), {0, 0, 200, 200});
+  area.SetText(text::join(std::vector<std::string>(100, "line"), "\r"));
+  show();
+  const auto green = [&](int y) { return static_cast<int>(robot.pixel(window, {192, y}).rgb >> 8 & 0xFF); };
+  // Just below the upper arrow, and just above the lower one.
+  EXPECT_GE(green(190 - 16) - green(16 + 10), 32);
+}
+
 TEST_F(Platform, AListReportsEachNewSelectionAtOnce) {
   Listbox list;
   list.Create(window.Surface(), {0, 0, 200, 100});
