@@ -37,6 +37,10 @@ void wndMain::UpdateOVScreen() {
 
 void wndMain::ovCanvas_Paint(Graphics& g) {
   const Rect page = coverPage(ovCanvas);
+  if (OverviewNo == OverviewPage::SetUp) {
+    g.ForeColor = kBehindBoxesColor;  // as behind the same boxes on the options page
+    g.FillRect(page);
+  }
   g.TextSize = preferences.MainFont;
   g.ForeColor = kBlack;
   // The banner covers the page's first row of pixels.
