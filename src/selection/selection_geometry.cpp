@@ -44,12 +44,12 @@ std::array<Rect, 4> stepBoxes(Rect page) {
 }
 
 std::vector<Block> stackedBlocks(Rect body, const std::vector<int>& rowCounts, int rowHeight) {
-  // The rows move apart first, and then the blocks.
+  // The rows move apart first, up to a row's height, and then the blocks.
   const int blockGaps = static_cast<int>(rowCounts.size()) + 1;
   const int rowGaps = sum(rowCounts) + blockGaps - 1;
   const int rowsHeight = sum(rowCounts) * rowHeight;
   const double spare = body.height - rowsHeight - blockGaps * kFrameGap;
-  const double rowGap = std::min<double>(spare / rowGaps, kWidestRowGap);
+  const double rowGap = std::min<double>(spare / rowGaps, std::max(rowHeight, kWidestRowGap));
 
   Bands bands(body.inset(kFrameGap, 0), whole(rowsHeight + rowGaps * rowGap), blockGaps);
   std::vector<Block> blocks;
@@ -64,9 +64,12 @@ std::vector<Block> stackedBlocks(Rect body, const std::vector<int>& rowCounts, i
 std::vector<Block> blocksSideBySide(Rect body, const std::vector<int>& rowCounts, int rowHeight) {
   Rect frame = body.inset(kFrameGap, kFrameGap);
   frame.width = (frame.width + kFrameGap) / static_cast<int>(rowCounts.size()) - kFrameGap;
+  // All blocks share the rows of the fullest, so that their rows line up.
+  const std::vector<Rect> rows = spreadRows(frame, std::ranges::max(rowCounts), rowHeight);
   std::vector<Block> blocks;
   for (const int count : rowCounts) {
-    blocks.push_back(blockOf(frame, count, rowHeight));
+    Block& block = blocks.emplace_back(Block{frame, {rows.begin(), rows.begin() + count}});
+    for (Rect& row : block.rows) row.left = frame.left;
     frame.left = frame.right() + kFrameGap;
   }
   return blocks;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "selection/offers.h"
+#include "selection/selection_geometry.h"
 #include "support/driver.h"
+#include "support/tour.h"
 
 namespace parlemo {
 namespace {
@@ -118,6 +120,33 @@ TEST(SelectionPage, EachExampleStandsBesideItsTense) {
     for (const auto& [tense, example] : examples)
       EXPECT_NEAR(app.find(example).value().box.center().y, app->vt0cbTense[tense].Frame().center().y, 2)
           << example;
+  }
+}
+
+TEST(SelectionPage, TheTwoBoxesOfPuzzleVerbTypesShareTheirRows) {
+  for (const Size size : {Size{800, 578}, {1000, 678}, {1920, 1058}}) {
+    Driver app({.size = size, .settings = tourSettings});
+    app.open(Crosswords);
+    const auto& boxes = app->vt0cbVerbTypes;
+    EXPECT_EQ(boxes[VerbType::Common].Top(), boxes[VerbType::Regular].Top()) << size.width;
+    EXPECT_EQ(boxes[VerbType::LessCommon].Top(), boxes[VerbType::Irregular].Top()) << size.width;
+  }
+}
+
+// The blocks of tenses fill a tall step, a few pixels apart, until their rows stand a row apart.
+TEST(SelectionGeometry, StackedBlocksFillTheirStepUntilTheRowsAreARowApart) {
+  constexpr int kRowHeight = 28;
+  const std::vector<int> counts = {1, 4, 1, 4};
+  for (const int height : {300, 450, 600, 1200}) {
+    const Rect body{0, 100, 700, height};
+    const std::vector<Block> blocks = stackedBlocks(body, counts, kRowHeight);
+    const int rowGap = blocks[1].rows[1].top - blocks[1].rows[0].bottom();
+    const int blockGap = blocks[1].frame.top - blocks[0].frame.bottom();
+    EXPECT_LE(rowGap, kRowHeight + 1) << height;
+    if (rowGap < kRowHeight) {
+      EXPECT_LE(blockGap, 5) << height;
+    }
+    EXPECT_LE(blocks.back().frame.bottom(), body.bottom()) << height;
   }
 }
 
