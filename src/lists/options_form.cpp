@@ -11,6 +11,9 @@ namespace parlemo {
 namespace {
 
 constexpr int kWidestBox = 550;
+// Each box of a wide window takes this share of its width. The boxes follow the window and not the text
+// size, which would move the spinner from under the pointer.
+constexpr double kLargeWindowShare = 0.4;
 constexpr int kLeastMargins = 40;
 constexpr int kHeightInGaps = 38;
 // From the middle of its box, whatever the text size, so that the arrows stay under the pointer.
@@ -24,7 +27,8 @@ struct FormBoxes {
 };
 
 FormBoxes formBoxes(Rect area) {
-  const int width = std::min((area.width - kLeastMargins) / 2, kWidestBox);
+  const int widest = std::max(kWidestBox, whole(area.width * kLargeWindowShare));
+  const int width = std::min((area.width - kLeastMargins) / 2, widest);
   const auto [left, right] = spreadColumns(area, width, width);
   const int gap = area.height / kHeightInGaps;
   // The right-hand boxes share their column as 4 : 3 : 2.
