@@ -32,7 +32,8 @@ private:
     // Captions line up, whether or not they begin with a blank.
     const int markWidth = CheckBox::markWidth(this->font().pixelSize());
     const QRect captionArea = this->rect().adjusted(markWidth, 0, 1, 0);
-    if (this->hasFocus()) paintFocusBackground(painter, this->rect().adjusted(markWidth - kFocusGap, 0, 0, 0));
+    if (this->hasFocus())
+      paintFocusBackground(painter, this->rect().adjusted(markWidth - kFocusGap, 0, 0, 0));
     paintCaption(painter, captionArea, Qt::AlignLeft, this->text().trimmed());
   }
 };
