@@ -21,19 +21,43 @@ constexpr Color kOutlineColor{0xFF2E00};
 constexpr int kOutlineOval = 20;
 constexpr int kOutlinePen = 2;
 constexpr int kSmallestRoomyCell = 24;
-constexpr int kTypedLetterShift = 2;
 constexpr double kDigitHeight = 0.75;  // of the text size
+
+// How far the letters of the face reach above and below their baseline, accents and tails included, as
+// parts of the text size. Typed capitals keep their case.
+struct Reach {
+  double up, down;
+};
+constexpr Reach kLowercaseReach{0.77, 0.21};
+constexpr Reach kCapitalReach{0.93, 0.21};
 
 int rounded(double length) { return whole(std::round(length)); }
 
 int cellSide(const Grid& grid) { return grid.area.width / grid.cols; }
 
-// Small cells give a larger part of themselves to their text, which would otherwise be illegible.
-int letterSize(int cell) { return std::max(cell * 3 / 5, std::min(cell * 4 / 5, 12)); }
-int numberSize(int cell) { return std::max(cell * 3 / 10, std::min(cell * 9 / 20, 10)); }
-
 // A wide pen would hide the letter of a small cell.
 int markingPen(int cell) { return cell < kSmallestRoomyCell ? 2 : 3; }
+
+// Small cells give a larger part of themselves to their text, which would otherwise be illegible.
+int letterSize(int cell) { return std::max(cell * 3 / 5, std::min(cell * 4 / 5, 12)); }
+int numberSize(int cell) { return std::max(cell * 7 / 20, std::min(cell * 9 / 20, 10)); }
+
+// A crossword's letters are read one by one, so they are larger: as large as an accented capital may be
+// in a cell of its own.
+int typedLetterSize(int cell) {
+  const double room = cell - 2 * markingPen(cell) - 2;
+  return std::min(std::max(cell * 2 / 3, letterSize(cell)),
+                  whole(room / (kCapitalReach.up + kCapitalReach.down)));
+}
+
+bool isRoomy(Rect cell) { return cell.width >= kSmallestRoomyCell; }
+
+// Where a typed letter may reach, one pixel clear of its check frame. A small cell has no room for that
+// beside a number, so there the letter keeps clear of the lines only and is drawn over the frame.
+Rect letterRoom(Rect cell) {
+  const int margin = (isRoomy(cell) ? markingPen(cell.width) : 1) + 1;
+  return {cell.left + margin, cell.top + margin, cell.width + 1 - 2 * margin, cell.height + 1 - 2 * margin};
+}
 
 void fillCell(Graphics& g, const Grid& grid, GridPos at, Color color) {
   g.ForeColor = color;
@@ -64,26 +88,57 @@ Point searchLetterPlace(const Graphics& g, Rect cell, double width) {
   return {whole(cell.left + 1 + (cell.width - width) / 2), baselineIn(g, cell.top, cell.height)};
 }
 
-// A little right of and below the middle. In a small cell that does not keep an accent clear of a number of
-// two digits, so there the letter moves aside as far as the cell allows.
-Point typedLetterPlace(const Graphics& g, Rect cell, double width, int number) {
-  double middle = cell.left + cell.width / 2.0 + kTypedLetterShift;
-  if (number != 0) middle = std::max(middle, numberArea(cell, number).right() + g.StringWidth("e") / 2);
-  const double left = std::min(middle - width / 2, cell.right() - 1 - width);
-  return {rounded(left), cell.top + rounded(cell.height * 0.75) + kTypedLetterShift};
+struct TypedLetter {
+  int size;
+  Point baseline;
+};
+
+// In the middle of its room, with the middle of its reach there, which puts a lowercase letter's body in the
+// middle. Where it would touch the cell's number it moves right, then down, and at last grows smaller.
+TypedLetter placeTypedLetter(Graphics& g, Rect cell, const std::string& text, const Reach& reach,
+                             int number) {
+  constexpr int kSmallestLetter = 8;
+  const Rect room = letterRoom(cell);
+  const Rect digits = number == 0 ? Rect{} : numberArea(cell, number).inset(-1, -1);
+  for (int size = typedLetterSize(cell.width);; --size) {
+    g.TextSize = size;
+    const double width = g.StringWidth(text);
+    const double reachWidth = std::max(width, g.StringWidth("e"));  // an accent is as wide as an e
+    double middle = room.left + room.width / 2.0;
+    double baseline = room.top + room.height / 2.0 + (reach.up - reach.down) / 2 * size;
+    if (number != 0 && baseline - reach.up * size <= digits.bottom()) {
+      middle = std::min(std::max(middle, digits.right() + reachWidth / 2), room.right() - reachWidth / 2);
+      if (middle - reachWidth / 2 < digits.right()) baseline = digits.bottom() + reach.up * size;
+    }
+    const double left = middle - width / 2;
+    if (baseline + reach.down * size <= room.bottom() || size == kSmallestLetter)
+      return {size, {rounded(left), rounded(baseline)}};
+  }
 }
 
-void drawLetters(Graphics& g, const Grid& grid, const XWords& puzzle, char32_t PuzzleCell::*letter) {
+void drawSearchLetters(Graphics& g, const Grid& grid, const XWords& puzzle) {
   const int size = std::exchange(g.TextSize, letterSize(cellSide(grid)));
   g.ForeColor = kBlack;
   for (const GridPos at : puzzle.cells.positions()) {
-    const PuzzleCell& cell = puzzle.cells[at];
-    if (cell.*letter == kNoLetter) continue;
-    const std::string text = text::encode(cell.*letter);
-    const double width = g.StringWidth(text);
-    const Rect area = areaOf(grid, at);
-    g.DrawString(text, puzzle.isWordSearch() ? searchLetterPlace(g, area, width)
-                                             : typedLetterPlace(g, area, width, cell.ClueNo));
+    const char32_t letter = puzzle.cells[at].LetterActual;
+    if (letter == kNoLetter) continue;
+    const std::string text = text::encode(letter);
+    g.DrawString(text, searchLetterPlace(g, areaOf(grid, at), g.StringWidth(text)));
+  }
+  g.TextSize = size;
+}
+
+void drawCrosswordLetters(Graphics& g, const Grid& grid, const XWords& puzzle) {
+  const int size = g.TextSize;
+  g.ForeColor = kBlack;
+  for (const GridPos at : puzzle.cells.positions()) {
+    const char32_t letter = puzzle.cells[at].LetterTyped;
+    if (letter == kNoLetter) continue;
+    const std::string text = text::encode(letter);
+    const Reach& reach = text::lowercase(letter) == letter ? kLowercaseReach : kCapitalReach;
+    const TypedLetter placed = placeTypedLetter(g, areaOf(grid, at), text, reach, puzzle.cells[at].ClueNo);
+    g.TextSize = placed.size;
+    g.DrawString(text, placed.baseline);
   }
   g.TextSize = size;
 }
@@ -178,7 +233,7 @@ void drawCursor(Graphics& g, const Grid& grid, const XWords& puzzle) {
 
 void DrawGrid(Graphics& g, const Grid& grid, const XWords& puzzle) {
   DrawAll(g, grid, {});
-  if (puzzle.isWordSearch()) return drawLetters(g, grid, puzzle, &PuzzleCell::LetterActual);
+  if (puzzle.isWordSearch()) return drawSearchLetters(g, grid, puzzle);
   drawBlackCells(g, grid, puzzle);
   drawClueNumbers(g, grid, puzzle);
 }
@@ -186,7 +241,7 @@ void DrawGrid(Graphics& g, const Grid& grid, const XWords& puzzle) {
 void drawTypedLetters(Graphics& g, const Grid& grid, const XWords& puzzle) {
   if (puzzle.isWordSearch()) return;
   drawCheckFrames(g, grid, puzzle);
-  drawLetters(g, grid, puzzle, &PuzzleCell::LetterTyped);
+  drawCrosswordLetters(g, grid, puzzle);
 }
 
 }  // namespace parlemo

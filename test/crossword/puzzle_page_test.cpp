@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "crossword/button_row.h"
@@ -122,40 +123,88 @@ TEST(CrosswordPage, ClicksSelectAndAResizeKeepsTheWorkAndTheSelection) {
 // Accents are thin, so light grey counts too.
 bool isInk(Color color) { return (color.rgb & 0xFF) < 0xD8; }
 
-TEST(CrosswordPage, NoAccentTouchesTheNumberOfItsCell) {
-  PuzzlePage app(largest(PuzzleType::StandardCrossword));
-  const GridPos at = app.puzzle().clues[Direction::Across].back().first;
-  ASSERT_GE(app.puzzle().cells[at].ClueNo, 10);
-  const auto inkWith = [&](char32_t letter) {
-    app.puzzle().cells[at].LetterTyped = letter;
-    app.run([&] { app->cw1Canvas.Refresh(); });
-    const auto pixels = app.pixels(app.window());
-    const Rect cell = app.cell(at);
-    std::set<std::pair<int, int>> ink;
-    for (int y = cell.top + 1; y < cell.bottom(); ++y) {
-      for (int x = cell.left + 1; x < cell.right(); ++x) {
-        if (isInk(pixels[y * app->Width() + x])) ink.emplace(x, y);
+using Dots = std::set<std::pair<int, int>>;
+
+struct Ink {
+  Dots dots;
+  Rect box;
+};
+
+Ink inkIn(const std::vector<Color>& pixels, int rowLength, Rect area) {
+  Ink ink;
+  int top = area.bottom(), bottom = area.top, left = area.right(), right = area.left;
+  for (int y = area.top; y < area.bottom(); ++y) {
+    for (int x = area.left; x < area.right(); ++x) {
+      if (!isInk(pixels[y * rowLength + x])) continue;
+      ink.dots.emplace(x, y);
+      top = std::min(top, y), bottom = std::max(bottom, y + 1);
+      left = std::min(left, x), right = std::max(right, x + 1);
+    }
+  }
+  ink.box = {left, top, right - left, bottom - top};
+  return ink;
+}
+
+// Whether a dot of the letter's lies next to one of what the cell shows without it.
+bool touches(const Dots& letter, const Dots& rest) {
+  return std::ranges::any_of(letter, [&](std::pair<int, int> dot) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (rest.contains({dot.first + dx, dot.second + dy})) return true;
       }
     }
-    return ink;
+    return false;
+  });
+}
+
+// Lowercase and capitals, accents and tails, beside a number of two digits and in a cell of their own, each
+// inside a check frame: the letter touches nothing, and a plain one stands in the middle.
+TEST(CrosswordPage, LettersStandClearOfTheLinesTheFrameAndTheNumber) {
+  PuzzlePage app(largest(PuzzleType::StandardCrossword));
+  const Clue& word = app.puzzle().clues[Direction::Across].back();
+  const GridPos numbered = word.first;
+  const GridPos plain = numbered + stepOf(Direction::Across);
+  ASSERT_GE(app.puzzle().cells[numbered].ClueNo, 10);
+  ASSERT_EQ(app.puzzle().cells[plain].ClueNo, 0);
+  for (const GridPos at : {numbered, plain}) app.puzzle().cells[at].CheckMode = true;
+
+  const auto inkWith = [&](GridPos at, char32_t letter) {
+    app.puzzle().cells[at].LetterTyped = letter;
+    app.run([&] { app->cw1Canvas.Refresh(); });
+    const Rect cell = app.cell(at);
+    return inkIn(app.pixels(app.window()), app->Width(),
+                 {cell.left, cell.top, cell.width + 1, cell.height + 1});
   };
 
-  for (const Size size : {Size{800, 578}, {900, 628}, {1000, 678}}) {
+  for (const auto& [size, textSize, framed] : {std::tuple{Size{800, 578}, 14, false},
+                                               {Size{900, 628}, 15, false},
+                                               {Size{1000, 678}, 16, true},
+                                               {Size{1920, 1030}, 22, true}}) {
+    app->preferences.MainFont = textSize;
     app.resize(size);
-    const auto number = inkWith(kNoLetter);
-    ASSERT_FALSE(number.empty());
-    for (const char32_t letter : std::u32string_view(U"éèêîïâ")) {
-      const auto both = inkWith(letter);
-      ASSERT_GT(both.size(), number.size());
-      const auto touchesLetter = [&](std::pair<int, int> dot) {
-        const auto [x, y] = dot;
-        return std::ranges::any_of(
-            std::array<std::pair<int, int>, 3>{{{x + 1, y}, {x, y + 1}, {x + 1, y + 1}}},
-            [&](auto next) { return both.contains(next) && !number.contains(next); });
-      };
-      EXPECT_TRUE(std::ranges::none_of(number, touchesLetter))
-          << text::encode(letter) << " at " << size.width;
+    for (const GridPos at : {numbered, plain}) {
+      const Rect cell = app.cell(at);
+      // The lines and the number, and in a roomy cell a wrong frame too: a small cell's letter is drawn over
+      // it.
+      const Ink rest = inkWith(at, framed ? U' ' : kNoLetter);
+      const Ink frame = inkWith(at, U' ');
+      for (const char32_t letter : std::u32string_view(U"éèêîïâgpjÉÈÊÎÂÇWo")) {
+        const Ink both = inkWith(at, letter);
+        Dots alone;
+        std::ranges::set_difference(both.dots, frame.dots, std::inserter(alone, alone.end()));
+        ASSERT_FALSE(alone.empty());
+        EXPECT_FALSE(touches(alone, rest.dots))
+            << text::encode(letter) << " in a cell of " << cell.width << (at == numbered ? ", numbered" : "");
+      }
+      if (at != plain) continue;
+      const Ink o = inkWith(at, U'o');
+      const Point middle{cell.left + cell.width / 2, cell.top + cell.height / 2};
+      EXPECT_LE(std::abs(o.box.center().x - middle.x), 1) << cell.width;
+      EXPECT_LE(std::abs(o.box.center().y - middle.y), 1) << cell.width;
+      EXPECT_GE(o.box.height * 3, cell.height) << "the letters fill their cells";
     }
+    const Ink number = inkWith(numbered, kNoLetter);
+    EXPECT_GE(number.box.height * 4, app.cell(numbered).height) << "the numbers are legible";
   }
 }
 
