@@ -32,8 +32,14 @@ Look tileLook(const Tile<Face>& tile) {
 
 Look noLetterLook() { return {" ", kNoLetterColor}; }
 
+// A blank is given: it stands as a gap in the word, not as a cell to fill.
+Look gapIfBlank(char32_t answer, Look look) { return answer == kBlankCell ? noLetterLook() : look; }
+
+// A picked tile that Fill has used since stays legible on the pick's colour.
 Look pickedIf(bool picked, Look look) {
-  if (picked) look.fill = kPickedColor;
+  if (!picked) return look;
+  look.fill = kPickedColor;
+  look.grey = false;
   return look;
 }
 
@@ -63,14 +69,17 @@ void drawLetterGrid(Graphics& g, const Grid& grid, const auto& lookAt) {
 }
 
 void drawAnswerRow(Graphics& g, const Grid& grid, const auto& word, bool checked) {
-  drawLetterGrid(g, grid, [&](int, int col) { return cellLook(word.Show1[col], word.Answer[col], checked); });
+  drawLetterGrid(g, grid, [&](int, int col) {
+    return gapIfBlank(word.Answer[col], cellLook(word.Show1[col], word.Answer[col], checked));
+  });
 }
 
 Look codeLook(int code) { return code == CodeWordsBoard::kNoCode ? Look{} : Look{std::to_string(code)}; }
 
 // Smaller than the letters, so that two digits stay clear of the lines.
-void drawCodeRow(Graphics& g, const Grid& grid, std::span<const int> codes) {
-  drawGridAtSize(g, g.TextSize * 6 / 7, grid, [&](int, int col) { return codeLook(codes[col]); });
+void drawCodeRow(Graphics& g, const Grid& grid, const CodeWordsBoard::Row& word) {
+  drawGridAtSize(g, g.TextSize * 6 / 7, grid,
+                 [&](int, int col) { return gapIfBlank(word.Answer[col], codeLook(word.Show2[col])); });
 }
 
 // Here, unlike in the other games, right and wrong show through the pick.
@@ -98,7 +107,8 @@ void drawBoard(Graphics& g, const ScrambledGeometry& geometry, const ScrambledWo
     drawCell(g, row.wordBox, "", ColorBox);
     drawCell(g, row.sideBox, "", ColorBox);
     drawAnswerRow(g, row.cells, word, word.CheckIt);
-    drawLetterGrid(g, row.tiles, [&](int, int col) { return tileLook(word.Show2[col]); });
+    drawLetterGrid(g, row.tiles,
+                   [&](int, int col) { return gapIfBlank(word.Answer[col], tileLook(word.Show2[col])); });
   }
 }
 
@@ -116,7 +126,7 @@ void drawBoard(Graphics& g, const CodeGeometry& geometry, const CodeWordsBoard& 
   for (size_t index = 0; index < board.rows.size(); ++index) {
     const auto& word = board.rows[index];
     drawAnswerRow(g, geometry.rows[index].cells, word, board.CheckIt);
-    drawCodeRow(g, geometry.rows[index].codes, word.Show2);
+    drawCodeRow(g, geometry.rows[index].codes, word);
   }
   drawLetterGrid(g, geometry.keyboard, [&](int row, int col) {
     const LetterTile& key = board.Show3[text::keyIndex(row, col)];
@@ -128,8 +138,8 @@ void drawBoard(Graphics& g, const CodeGeometry& geometry, const CodeWordsBoard& 
 void drawBoard(Graphics& g, const SelectGeometry& geometry, const SelectLettersBoard& board) {
   drawLetterGrid(g, geometry.cells, [&](int row, int col) {
     const auto& [answer, cells] = board.rows[row];
-    if (answer[col] == kBlankCell) return noLetterLook();
-    return pickedIf(board.picked == Spot::cell(row, col), cellLook(cells[col], answer[col], board.CheckIt));
+    const Look look = cellLook(cells[col], answer[col], board.CheckIt);
+    return gapIfBlank(answer[col], pickedIf(board.picked == Spot::cell(row, col), look));
   });
   drawLetterGrid(g, geometry.tiles, [&](int row, int col) {
     if (row >= std::ssize(board.Show2[col])) return noLetterLook();

@@ -144,7 +144,8 @@ TEST(ScrambledWordsPage, TheButtonsOfARowActOnItAlone) {
   EXPECT_EQ(app.colorOf(Spot::cell(0, 0)), kWrongColor);
   EXPECT_EQ(app.colorOf(Spot::cell(0, 1)), kWhite);
   EXPECT_EQ(app.colorOf(Spot::cell(0, 4)), kRightColor) << "the hyphen";
-  EXPECT_EQ(app.colorOf(Spot::cell(1, 5)), kWhite) << "the blank of another row";
+  for (const Spot blank : {Spot::cell(1, 5), Spot::tile(1, 5)})
+    EXPECT_EQ(app.colorOf(blank), kNoLetterColor) << "a blank is given, not a cell to fill";
 
   app.click(app->wg1bnClue[2]);
   app.click(app->wg1bnClue[2]);
@@ -156,7 +157,7 @@ TEST(ScrambledWordsPage, TheButtonsOfARowActOnItAlone) {
   EXPECT_TRUE(app.shows("Tense : of ai été")) << "a click on a solved word does not select it";
 }
 
-TEST(MatchWordsPage, TheEnglishSelectsItsDetailsAndCheckColoursTheFilledSlots) {
+TEST(MatchWordsPage, TheEnglishSelectsItsDetailsCheckColoursTheFilledSlotsAndFillKeepsThePick) {
   GameDriver<MatchWordsBoard> app;
   app.deal(sixItems());
   const Spot va = Spot::tile(freeTile(app.board().Show2, std::string("va")));
@@ -174,6 +175,12 @@ TEST(MatchWordsPage, TheEnglishSelectsItsDetailsAndCheckColoursTheFilledSlots) {
   EXPECT_EQ(textIn(app, app.area(Spot::cell(1))) + textIn(app, app.area(va)), "va[va]");
   EXPECT_EQ(app.colorOf(Spot::cell(1)), kWrongColor);
   EXPECT_EQ(app.colorOf(Spot::cell(0)), kWhite);
+
+  const Spot parle = Spot::tile(freeTile(app.board().Show2, std::string("parle")));
+  app.clickOn(parle);
+  app.click(app.button(GameButton::Fill));
+  EXPECT_EQ(app.colorOf(parle), kPickedColor);
+  EXPECT_EQ(textIn(app, app.area(parle)), "parle") << "in black, not grey on the pick";
 }
 
 TEST(CodeWordsPage, AllThirtyNineCodesHaveTheirColoursAndGivenCellsCountAsRight) {
@@ -200,8 +207,10 @@ TEST(CodeWordsPage, AllThirtyNineCodesHaveTheirColoursAndGivenCellsCountAsRight)
   app.click(app.button(GameButton::Fill));
   for (int row = 0; row < 39; ++row) EXPECT_EQ(app.colorOf(Spot::cell(row)), kRightColor) << row;
   const Grid cells = app.geometry().rows[0].cells;
-  for (int col = 0; col < cells.cols; ++col)
-    EXPECT_EQ(app.colorOf(app.inWindow(cells.cell(col, 0))), kRightColor) << col;
+  for (int col = 0; col < cells.cols; ++col) {
+    const bool blank = app.board().rows[0].Answer[col] == kBlankCell;
+    EXPECT_EQ(app.colorOf(app.inWindow(cells.cell(col, 0))), blank ? kNoLetterColor : kRightColor) << col;
+  }
   EXPECT_EQ(textIn(app, app.inWindow(cells.area)), "a'b-cdefg");
   EXPECT_TRUE(app.shows("Tense : of âêîôûé"));
   EXPECT_EQ(app.layoutFaults(), "");
