@@ -185,12 +185,12 @@ void wndMain::vt1Canvas_Paint(Graphics& g) {
   g.TextSize = preferences.MainFont;
 
   const PageMetrics metrics = measurePage(*this);
-  if (currentItem().LinkVerb) {
+  if (currentItem().LinkVerb.has_value()) {
     drawLinkedQuestion(*this, g, metrics);
   } else {
     drawVerbQuestion(*this, g, metrics);
   }
-  drawSideColumn(*this, g, sideColumn(metrics));
+  drawSideColumn(*this, g, sideColumn(metrics, currentItem().LinkVerb.has_value()));
 }
 
 }  // namespace parlemo

@@ -37,12 +37,16 @@ Columns columnsOf(const PageMetrics& page) {
   return {{lefts.first, 0, questionWidth, height}, {lefts.second, 0, sideWidth, height}};
 }
 
-// For boxes that stand in the middle of their column. One share is the gap between two of them.
-Bands centeredBoxes(Rect column, int boxes, int heightOfAll, int widestGap) {
-  const int gap = std::min((column.height - heightOfAll) / (boxes + 1), widestGap);
-  const int gaps = boxes - 1;
-  return Bands(column.centered({column.width, heightOfAll + gaps * gap}), heightOfAll, gaps);
-}
+// Boxes one above the other, with gaps between them of up to `widestGap`.
+struct Stack {
+  int boxes;
+  int heightOfAll;
+  int widestGap;
+
+  int gap(int room) const { return std::min((room - heightOfAll) / (boxes + 1), widestGap); }
+  int extent(int room) const { return heightOfAll + (boxes - 1) * gap(room); }
+  int centeredTop(int room) const { return (room - extent(room)) / 2; }
+};
 
 std::pair<Rect, Rect> splitAt(Rect area, int leftWidth) {
   return {{area.left, area.top, leftWidth, area.height},
@@ -55,9 +59,12 @@ AnswerCell answerCell(Rect cell, int marksWidth) {
   return {cell, field, marks};
 }
 
-}  // namespace
+struct VerbSizes {
+  int rowHeight, quickAddHeight, buttonsHeight;
+  Stack stack;
+};
 
-VerbColumn verbColumn(const PageMetrics& page, const VerbQuestion& question) {
+VerbSizes verbSizes(const PageMetrics& page, const VerbQuestion& question) {
   constexpr int kTitleRows = 2;
   constexpr int kLeastRowHeight = 34;
   constexpr int kTallestRow = 40;
@@ -70,10 +77,81 @@ VerbColumn verbColumn(const PageMetrics& page, const VerbQuestion& question) {
   const int blockHeight = page.HeadHeight + (kTitleRows + question.rows) * rowHeight;
   const int quickAddHeight = question.hasQuickAdd ? kQuickAddHeight + 2 * share : 0;
   const int buttonsHeight = kButtonBoxHeight + 2 * share;
+  return {rowHeight,
+          quickAddHeight,
+          buttonsHeight,
+          {question.hasQuickAdd ? 3 : 2, blockHeight + quickAddHeight + buttonsHeight, kWidestGap}};
+}
 
-  const int boxes = question.hasQuickAdd ? 3 : 2;
-  const int heightOfAll = blockHeight + quickAddHeight + buttonsHeight;
-  Bands bands = centeredBoxes(columnsOf(page).question, boxes, heightOfAll, kWidestGap);
+struct LinkedSizes {
+  int rowHeight, answerHeight, answerBoxHeight, firstVerbsHeight, buttonsHeight;
+  Stack stack;
+};
+
+LinkedSizes linkedSizes(const PageMetrics& page) {
+  constexpr int kRowPadding = 12;
+  constexpr int kLeastGaps = 30;
+  constexpr int kMostGrowth = 20;
+  constexpr int kWidestGap = 40;
+  const int rowHeight = page.lineHeight() + kRowPadding;
+  const int halfRow = rowHeight / 2;
+  const int answerHeight = std::max(rowHeight, kLeastAnswerHeight);
+  const int answerBoxHeight = page.HeadHeight + answerHeight + rowHeight + halfRow;
+  const int questionHeight = 2 * (rowHeight + halfRow) + answerBoxHeight;
+  const int spare =
+      page.size.height - kFirstVerbsHeight - questionHeight - kLinkedButtonBoxHeight - kLeastGaps;
+  const int growth = std::clamp(spare / 2, 0, kMostGrowth);
+  const int firstVerbsHeight = std::max(kFirstVerbsHeight + growth, 7 * page.lineHeight());
+  const int buttonsHeight = std::max(kLinkedButtonBoxHeight + growth, 5 * page.lineHeight());
+  return {rowHeight,       answerHeight,
+          answerBoxHeight, firstVerbsHeight,
+          buttonsHeight,   {3, firstVerbsHeight + questionHeight + buttonsHeight, kWidestGap}};
+}
+
+struct SideSizes {
+  int scoreHeight, keysHeight, accentsHeight, buttonsHeight;
+  Stack stack;
+};
+
+SideSizes sideSizes(const PageMetrics& page) {
+  constexpr int kWidestGap = 30;
+  const int line = page.lineHeight();
+  SideSizes sizes{3 * line, 8 * line, 8 * line, 5 * line, {}};
+  const int heightOfAll =
+      sizes.scoreHeight + page.HeadHeight + sizes.keysHeight + sizes.accentsHeight + sizes.buttonsHeight;
+  sizes.stack = {4, heightOfAll, kWidestGap};
+  return sizes;
+}
+
+// Where the columns stand: both where the taller one would stand in the middle of the page. The question is
+// measured at its tallest, so that it keeps its place from one item to the next, and the side column spreads
+// out to end level with it.
+Rect columnsBand(const PageMetrics& page, bool linked) {
+  const int height = page.size.height;
+  const Stack question =
+      linked ? linkedSizes(page).stack : verbSizes(page, {.rows = 6, .hasQuickAdd = true}).stack;
+  const Stack side = sideSizes(page).stack;
+  const int top = std::min(question.centeredTop(height), side.centeredTop(height));
+  return {0, top, 0, std::max(question.extent(height), side.extent(height))};
+}
+
+// One share is the gap between two boxes.
+Bands boxesIn(Rect column, int top, int height, const Stack& stack) {
+  return Bands({column.left, top, column.width, height}, stack.heightOfAll, stack.boxes - 1);
+}
+
+// The question's boxes stand their own gaps apart.
+Bands questionBoxes(const PageMetrics& page, bool linked, const Stack& stack) {
+  const int top = columnsBand(page, linked).top;
+  return boxesIn(columnsOf(page).question, top, stack.extent(page.size.height), stack);
+}
+
+}  // namespace
+
+VerbColumn verbColumn(const PageMetrics& page, const VerbQuestion& question) {
+  constexpr int kTitleRows = 2;
+  const auto [rowHeight, quickAddHeight, buttonsHeight, stack] = verbSizes(page, question);
+  Bands bands = questionBoxes(page, false, stack);
 
   VerbColumn column;
   column.instruction = bands.take(page.HeadHeight);
@@ -95,23 +173,10 @@ VerbColumn verbColumn(const PageMetrics& page, const VerbQuestion& question) {
 }
 
 LinkedColumn linkedColumn(const PageMetrics& page) {
-  constexpr int kRowPadding = 12;
-  constexpr int kLeastGaps = 30;
-  constexpr int kMostGrowth = 20;
-  constexpr int kWidestGap = 40;
-  const int rowHeight = page.lineHeight() + kRowPadding;
+  const auto [rowHeight, answerHeight, answerBoxHeight, firstVerbsHeight, buttonsHeight, stack] =
+      linkedSizes(page);
   const int halfRow = rowHeight / 2;
-  const int answerHeight = std::max(rowHeight, kLeastAnswerHeight);
-  const int answerBoxHeight = page.HeadHeight + answerHeight + rowHeight + halfRow;
-  const int questionHeight = 2 * (rowHeight + halfRow) + answerBoxHeight;
-  const int spare =
-      page.size.height - kFirstVerbsHeight - questionHeight - kLinkedButtonBoxHeight - kLeastGaps;
-  const int growth = std::clamp(spare / 2, 0, kMostGrowth);
-  const int firstVerbsHeight = std::max(kFirstVerbsHeight + growth, 7 * page.lineHeight());
-  const int buttonsHeight = std::max(kLinkedButtonBoxHeight + growth, 5 * page.lineHeight());
-
-  const int heightOfAll = firstVerbsHeight + questionHeight + buttonsHeight;
-  Bands bands = centeredBoxes(columnsOf(page).question, 3, heightOfAll, kWidestGap);
+  Bands bands = questionBoxes(page, true, stack);
 
   LinkedColumn column;
   column.firstVerbs = {bands.take(firstVerbsHeight), 2, 5};
@@ -136,16 +201,10 @@ LinkedColumn linkedColumn(const PageMetrics& page) {
   return column;
 }
 
-SideColumn sideColumn(const PageMetrics& page) {
-  constexpr int kWidestGap = 30;
-  const int line = page.lineHeight();
-  const int scoreHeight = 3 * line;
-  const int keysHeight = 8 * line;
-  const int accentsHeight = 8 * line;
-  const int buttonsHeight = 5 * line;
-  const int heightOfAll = scoreHeight + page.HeadHeight + keysHeight + accentsHeight + buttonsHeight;
-
-  Bands bands = centeredBoxes(columnsOf(page).side, 4, heightOfAll, kWidestGap);
+SideColumn sideColumn(const PageMetrics& page, bool linked) {
+  const auto [scoreHeight, keysHeight, accentsHeight, buttonsHeight, stack] = sideSizes(page);
+  const Rect band = columnsBand(page, linked);
+  Bands bands = boxesIn(columnsOf(page).side, band.top, band.height, stack);
 
   SideColumn column;
   column.scoreTitle = bands.take(page.HeadHeight);

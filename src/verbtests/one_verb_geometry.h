@@ -53,7 +53,8 @@ struct SideColumn {
   Rect accentsTitle, accents;
   Rect buttonBox;
 };
-SideColumn sideColumn(const PageMetrics& page);
+// Level with the question's column, which `linked` says the kind of.
+SideColumn sideColumn(const PageMetrics& page, bool linked);
 
 // The letter on the key in column x and row y.
 std::string keyboardLetter(Point key);

@@ -97,7 +97,8 @@ void wndMain::vt1bnAdd_Action(PushButton& button) {
 
 bool wndMain::vt1Canvas_MouseDown(Point click) {
   EditField& field = vtEdit[Field::OneVerbAnswer];
-  const auto key = sideColumn(measurePage(*this)).keyboard.cellInFrameAt(click);
+  const auto key =
+      sideColumn(measurePage(*this), currentItem().LinkVerb.has_value()).keyboard.cellInFrameAt(click);
   if (key && !field.ReadOnly()) insertAtCaret(field, keyboardLetter(*key));
   return false;
 }

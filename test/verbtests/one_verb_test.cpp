@@ -5,6 +5,7 @@
 #include "text/accents.h"
 #include "verbtests/buttons.h"
 #include "verbtests/fixtures.h"
+#include "verbtests/one_verb_geometry.h"
 #include "verbtests/scoring.h"
 #include "verbtests/typing.h"
 
@@ -233,6 +234,22 @@ TEST_F(OneVerbTest, PastedTextHarmsNothing) {
   }
   app.type("mangé\r");
   EXPECT_EQ(itemOnShow(), 2);
+}
+
+// The question's column starts where it does for the tallest question, so it keeps its place from item to
+// item.
+TEST_F(OneVerbTest, TheColumnsStartLevelWhateverTheQuestion) {
+  for (const auto& [size, textSize] :
+       {std::pair{Size{800, 578}, 14}, {Size{1000, 678}, 16}, {Size{1920, 1030}, 22}}) {
+    app->preferences.MainFont = textSize;
+    app.resize(size);
+    const PageMetrics page = measurePage(app.window());
+    const int top = sideColumn(page, false).scoreTitle.top;
+    for (const VerbQuestion& question :
+         {VerbQuestion{6, 5, "ils / elles", true}, {1, 0, "Participe passé", false}})
+      EXPECT_EQ(verbColumn(page, question).instruction.top, top) << size.width << " x " << size.height;
+    EXPECT_EQ(linkedColumn(page).firstVerbs.area.top, sideColumn(page, true).scoreTitle.top) << size.width;
+  }
 }
 
 TEST_F(OneVerbTest, TheLongestTextsFitEveryWindow) {
