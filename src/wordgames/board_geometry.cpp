@@ -19,6 +19,9 @@ int cellWidthIn(int room, int columns, const GameMetrics& metrics) {
   return std::clamp(room / columns, metrics.textSize + 1, fullCell(metrics).width);
 }
 
+// Wider than that, a cell looks too wide for its letter.
+int widestCell(int height) { return height * 5 / 4; }
+
 int MaxLen(const auto& rows) {
   size_t longest = 0;
   for (const auto& row : rows) longest = std::max(longest, row.Answer.size());
@@ -161,7 +164,7 @@ CodeGeometry geometryOf(const CodeWordsBoard& board, const GameMetrics& metrics)
   const int columns = MaxLen(board.rows);
   const int SideWidth = text::kKeyColumns * (metrics.textSize * 9 / 4);
   const int wordRoom = room.width - SideWidth - kListGap;
-  const int CellWidth = std::min(cellWidthIn(wordRoom, columns, metrics), heights.letters * 5 / 4);
+  const int CellWidth = std::min(cellWidthIn(wordRoom, columns, metrics), widestCell(heights.letters));
   const int WordWidth = std::max(columns * CellWidth, std::min(englishLineWidth(metrics), wordRoom));
   const int gap = std::clamp((metrics.page.width - WordWidth - SideWidth) / 3, kListGap, 4 * CellWidth);
   const Rect both = room.centered({WordWidth + gap + SideWidth, room.height});
@@ -191,9 +194,14 @@ SelectGeometry geometryOf(const SelectLettersBoard& board, const GameMetrics& me
   SelectGeometry geometry{gameFrame(metrics, 2 * count * fullCell(metrics).width + kGridGap)};
   const Rect room = geometry.frame.board;
 
+  // The English needs its room only once it is shown, so until then the cells take what it leaves, as far as
+  // their shape allows, and the buttons stand in the middle of it.
   const int columns = board.MaxLen();
-  const int CellWidth = cellWidthIn(room.width - kGridGap - englishLineWidth(metrics), columns, metrics);
-  const Size grid{columns * CellWidth, (room.height - kGridGap) / 2 / count * count};
+  const int rowHeight = (room.height - kGridGap) / 2 / count;
+  const int cellRoom = room.width - kGridGap - englishLineWidth(metrics);
+  const int wideCell = std::min((cellRoom - 2 * kListGap) / columns, widestCell(rowHeight));
+  const int CellWidth = std::max(cellWidthIn(cellRoom, columns, metrics), wideCell);
+  const Size grid{columns * CellWidth, rowHeight * count};
   const int SideWidth = std::min(englishLineWidth(metrics), room.width - grid.width - kGridGap);
   const Rect both = room.centered({grid.width + kGridGap + SideWidth, 2 * grid.height + kGridGap});
 
@@ -201,9 +209,11 @@ SelectGeometry geometryOf(const SelectLettersBoard& board, const GameMetrics& me
   geometry.cells = {top, columns, count};
   geometry.tiles = {top.movedBy({0, grid.height + kGridGap}), columns, count};
   const Grid side{{top.right() + kGridGap, top.top + 1, SideWidth, top.height}, 1, count};
-  for (int row = 0; row < count; ++row)
-    geometry.english.push_back(
-        englishLine(side.cell(0, row).centered({SideWidth, metrics.buttonHeight}), metrics));
+  for (int row = 0; row < count; ++row) {
+    const Rect line = side.cell(0, row).centered({SideWidth, metrics.buttonHeight});
+    geometry.english.push_back(englishLine(line, metrics));
+    geometry.english.back().showEnglish = line.centered({metrics.showEnglishWidth, line.height});
+  }
   return geometry;
 }
 

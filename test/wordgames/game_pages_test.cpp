@@ -229,5 +229,15 @@ TEST(SelectLettersPage, LinesBelongToTheLaterCellAndFramesToTheirGrid) {
   EXPECT_EQ(app.colorOf(Spot::tile(5, 0)), kNoLetterColor);
 }
 
+// Before the English shows, the cells take the room that it will need, and its buttons stand in its middle.
+TEST(SelectLettersPage, TheBoardSpansThePageBeforeAndAfterTheEnglishShows) {
+  GameDriver<SelectLettersBoard> app({.size = {1000, 678}});
+  const SelectGeometry geometry = app.geometry();
+  const int width = geometry.english[0].details.right() - geometry.cells.area.left;
+  EXPECT_GE(width * 10, app->Pages.Width() * 9);
+  for (const EnglishLine& line : geometry.english)
+    EXPECT_NEAR(line.showEnglish.center().x, (line.text.left + line.details.right()) / 2, 1);
+}
+
 }  // namespace
 }  // namespace parlemo
