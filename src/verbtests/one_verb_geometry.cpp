@@ -129,7 +129,7 @@ SideSizes sideSizes(const PageMetrics& page) {
 Rect columnsBand(const PageMetrics& page, bool linked) {
   const int height = page.size.height;
   const Stack question =
-      linked ? linkedSizes(page).stack : verbSizes(page, {.rows = 6, .hasQuickAdd = true}).stack;
+      linked ? linkedSizes(page).stack : verbSizes(page, {.rows = kPersonCount, .hasQuickAdd = true}).stack;
   const Stack side = sideSizes(page).stack;
   const int top = std::min(question.centeredTop(height), side.centeredTop(height));
   return {0, top, 0, std::max(question.extent(height), side.extent(height))};
