@@ -1,6 +1,7 @@
 # Sourced by the other scripts: which Debian packages are needed, and how to get those that are missing.
 
-build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-liberation)
+build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
+                fonts-liberation)
 test_packages=(libgtest-dev libbenchmark-dev clang-format wfrench xvfb openbox xdotool xclip x11-xkb-utils libx11-data)
 
 install_missing() {

@@ -1,9 +1,11 @@
 #include "platform/application.h"
 
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPainter>
 #include <QSessionManager>
@@ -64,7 +66,17 @@ QIcon iconOf(std::string_view svg) {
 
 }  // namespace
 
-Application::Application(std::string_view iconSvg) : application_(connectToWindowSystem()) {
+// Reading the system's font configuration and making Qt's list of fonts take longer than anything else
+// before the first screen, and need no window. So they are done beside the connection to the window system
+// and the making of the window. Both guard themselves: the first text that is measured waits for the list.
+Application::Application(std::string_view iconSvg)
+    : fontList_([this] {
+        FcInit();
+        connected_.wait();
+        QFontDatabase::families();
+      }) {
+  application_ = connectToWindowSystem();
+  connected_.count_down();
   QApplication::setDesktopFileName("parlemo");
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(iconOf(iconSvg));
@@ -74,6 +86,7 @@ Application::Application(std::string_view iconSvg) : application_(connectToWindo
 Application::~Application() = default;
 
 int Application::Run(Window& mainWindow) {
+  fontList_.join();
   QSocketNotifier endingSignal(pipeOfEndingSignals(), QSocketNotifier::Read);
   const auto close = [&mainWindow] { mainWindow.Close(); };
   QObject::connect(&endingSignal, &QSocketNotifier::activated, close);

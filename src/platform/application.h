@@ -1,8 +1,10 @@
 // The connection to the window system, and the event loop. One must exist before any window.
 #pragma once
 
+#include <latch>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #include "platform/window.h"
 
@@ -19,7 +21,9 @@ public:
   int Run(Window& mainWindow);
 
 private:
+  std::latch connected_{1};
   std::unique_ptr<QApplication> application_;
+  std::jthread fontList_;  // last, so that it has ended before the connection closes
 };
 
 void Quit();
