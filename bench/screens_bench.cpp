@@ -1,5 +1,5 @@
-// Every screen at 1000 x 678: switching to it and repainting it, each with the copy to the window. Then the
-// memory that a long run of exercises leaves behind.
+// Every screen at 1000 x 678: the first visit to it, switching to it and repainting it, each with the copy to
+// the window. Then the memory that a long run of exercises leaves behind.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -21,6 +21,20 @@ void switchTo(benchmark::State& state, Screen screen) {
   }
 }
 
+// In a program that has shown only its first screen, so the page's widgets are made too. With the exercise,
+// where the screen has one.
+void firstVisit(benchmark::State& state, Screen screen) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto app = std::make_unique<Driver>(kLaunch);
+    state.ResumeTiming();
+    visit(*app, screen);
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
+  }
+}
+
 void repaint(benchmark::State& state, Screen screen) {
   Driver app(kLaunch);
   visit(app, screen);
@@ -35,6 +49,9 @@ void repaint(benchmark::State& state, Screen screen) {
 
 const bool kRegistered = [] {
   for (const auto& [name, screen] : tourStops()) {
+    benchmark::RegisterBenchmark(("FirstVisit/" + std::string(name)).c_str(), firstVisit, screen)
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Switch/" + std::string(name)).c_str(), switchTo, screen)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Repaint/" + std::string(name)).c_str(), repaint, screen)

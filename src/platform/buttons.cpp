@@ -81,13 +81,17 @@ std::unique_ptr<QWidget> PushButton::makeWidget(QWidget* parent) {
   return button;
 }
 
-void PushButton::MakeDefault() { widgetAs<ButtonWidget>().setDefault(true); }
+void PushButton::MakeDefault() {
+  whenMade([](QWidget& button) { static_cast<ButtonWidget&>(button).setDefault(true); });
+}
 
 void BevelButton::SetIcon(const Picture& icon, IconPlace place) {
-  auto& button = widgetAs<ButtonWidget>();
-  button.picture = icon;
-  button.picturePlace = place;
-  button.update();
+  whenMade([=](QWidget& widget) {
+    auto& button = static_cast<ButtonWidget&>(widget);
+    button.picture = icon;
+    button.picturePlace = place;
+    button.update();
+  });
 }
 
 std::unique_ptr<QWidget> CheckBox::makeWidget(QWidget* parent) {
@@ -113,7 +117,7 @@ std::unique_ptr<QWidget> RadioButton::makeWidget(QWidget* parent) {
 bool RadioButton::Value() const { return widgetAs<QRadioButton>().isChecked(); }
 
 void RadioButton::SetValue(bool value) {
-  widgetAs<QRadioButton>().setChecked(value);
+  whenMade([value](QWidget& button) { static_cast<QRadioButton&>(button).setChecked(value); });
   if (!value) return;
   for (RadioButton& other : group_) {
     if (&other != this) other.SetValue(false);

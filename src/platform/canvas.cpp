@@ -70,8 +70,10 @@ std::unique_ptr<QWidget> Canvas::makeWidget(QWidget* parent) {
 }
 
 void Canvas::AcceptFocus() {
-  widget().setFocusPolicy(Qt::StrongFocus);
-  widget().setAttribute(Qt::WA_InputMethodEnabled);
+  whenMade([](QWidget& canvas) {
+    canvas.setFocusPolicy(Qt::StrongFocus);
+    canvas.setAttribute(Qt::WA_InputMethodEnabled);
+  });
   offerKeys();
 }
 
@@ -81,7 +83,7 @@ void Canvas::AllowTabFocus() {
 }
 
 void Canvas::offerKeys() {
-  if (!std::exchange(keysOffered_, true)) offerKeysTo(widget(), KeyDown);
+  if (!std::exchange(keysOffered_, true)) whenMade([this](QWidget& canvas) { offerKeysTo(canvas, KeyDown); });
 }
 
 void Canvas::paintImage() {

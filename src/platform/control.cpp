@@ -3,6 +3,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "platform/qt.h"
@@ -61,46 +63,80 @@ Control::~Control() {
   for (QObject* child : widget_->children()) widget_->removeEventFilter(child);
 }
 
+void PageWidgets::make() {
+  if (std::exchange(made_, true)) return;
+  for (Control* control : std::exchange(waiting_, {})) control->build();
+}
+
 void Control::Create(Container parent, Rect frame, std::string_view caption) {
-  widget_ = makeWidget(parent.widget);
+  parent_ = parent.widget;
+  page_ = parent.page;
   parent.controls->push_back(this);
   SetFrame(frame);
   SetCaption(caption);
+  if (page_ && !page_->made_) {
+    page_->waiting_.push_back(this);
+  } else {
+    build();
+  }
+}
+
+// Gives the widget what was set before it was made.
+void Control::build() {
+  widget_ = makeWidget(parent_);
+  widget_->setGeometry(toQt(frame_));
+  if (!caption_.empty()) captionChanged();
+  if (textSize_ != kStandardTextSize) widget_->setFont(fontOf(textSize_));
+  if (!visible_) widget_->setVisible(false);
+  for (const auto& change : std::exchange(changes_, {})) change(*widget_);
+}
+
+QWidget& Control::widget() const {
+  if (!widget_) page_->make();
+  return *widget_;
+}
+
+void Control::whenMade(std::function<void(QWidget&)> change) {
+  if (widget_) {
+    change(*widget_);
+  } else {
+    changes_.push_back(std::move(change));
+  }
 }
 
 void Control::SetFrame(Rect frame) {
   frame_ = {frame.left, frame.top, std::max(frame.width, 0), std::max(frame.height, 0)};
-  widget_->setGeometry(toQt(frame_));
+  if (widget_) widget_->setGeometry(toQt(frame_));
 }
 
 void Control::SetVisible(bool visible) {
-  if (std::exchange(visible_, visible) != visible) widget_->setVisible(visible);
+  if (std::exchange(visible_, visible) != visible && widget_) widget_->setVisible(visible);
 }
 
-bool Control::IsShown() const { return widget_->isVisible(); }
+bool Control::IsShown() const { return widget_ && widget_->isVisible(); }
 
-bool Control::Enabled() const { return widget_->isEnabled(); }
+bool Control::Enabled() const { return widget().isEnabled(); }
 
-void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+void Control::SetEnabled(bool enabled) { widget().setEnabled(enabled); }
 
 void Control::SetCaption(std::string_view caption) {
   if (caption == caption_) return;
   caption_ = caption;
-  captionChanged();
+  if (widget_) captionChanged();
 }
 
 void Control::SetTextSize(int size) {
-  if (std::exchange(textSize_, size) != size) widget_->setFont(fontOf(size));
+  if (std::exchange(textSize_, size) != size && widget_) widget_->setFont(fontOf(size));
 }
 
-void Control::SetFocus() { widget_->setFocus(); }
+void Control::SetFocus() { widget().setFocus(); }
 
-bool Control::HasFocus() const {
-  return widget_->isVisible() && widget_->window()->focusWidget() == widget_.get();
-}
+bool Control::HasFocus() const { return IsShown() && widget_->window()->focusWidget() == widget_.get(); }
 
 void Control::AllowTabFocus() {
-  if (widget_->focusPolicy() == Qt::NoFocus) widget_->setFocusPolicy(Qt::TabFocus);
+  whenMade([](QWidget& widget) {
+    if (widget.focusPolicy() == Qt::NoFocus) widget.setFocusPolicy(Qt::TabFocus);
+  });
 }
 
 void Control::offerKeysTo(QWidget& widget, const Event<bool(Key)>& keyDown) {
@@ -115,10 +151,22 @@ void Control::offerKeysTo(QWidget& widget, const Event<bool(Key)>& keyDown) {
 
 void SetTabOrder(const std::vector<Control*>& controls) {
   for (Control* control : controls) control->AllowTabFocus();
-  for (size_t i = 1; i < controls.size(); ++i) {
-    QWidget& before = controls[i - 1]->widget();
-    QWidget& after = controls[i]->widget();
-    if (before.nextInFocusChain() != &after) QWidget::setTabOrder(&before, &after);
+  const auto order = [controls] {
+    for (size_t i = 1; i < controls.size(); ++i) {
+      QWidget& before = controls[i - 1]->widget();
+      QWidget& after = controls[i]->widget();
+      if (before.nextInFocusChain() != &after) QWidget::setTabOrder(&before, &after);
+    }
+  };
+  // The widgets of a page not yet shown are made later, and then the last of them to be made sets the order.
+  const auto waiting = std::make_shared<std::ptrdiff_t>(
+      std::ranges::count_if(controls, [](const Control* control) { return !control->widget_; }));
+  if (*waiting == 0) return order();
+  for (Control* control : controls) {
+    if (!control->widget_)
+      control->whenMade([waiting, order](QWidget&) {
+        if (--*waiting == 0) order();
+      });
   }
 }
 

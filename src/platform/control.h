@@ -1,9 +1,11 @@
-// What every control has. A control is a member of its window, and is given its widget by Create().
+// What every control has. A control is a member of its window, and is given its widget by Create(), or on a
+// page of a page panel with the rest of that page.
 // Positions are the window's, whatever page the control lies on. Setting a value that is already set does
 // nothing, so a paint handler may place controls freely.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,10 +21,24 @@ namespace parlemo {
 
 class Control;
 
+// The controls of one page. Their widgets are made together, in the order the controls were created, when
+// the page is first shown or one of them is first reached, so a start-up makes those of its first page only.
+class PageWidgets {
+public:
+  void make();
+
+private:
+  friend class Control;
+
+  std::vector<Control*> waiting_;
+  bool made_ = false;
+};
+
 // Where controls are created: a window, or one page of its page panel.
 struct Container {
   QWidget* widget;
   std::vector<Control*>* controls;
+  PageWidgets* page = nullptr;
 };
 
 class Control {
@@ -67,21 +83,34 @@ public:
   // before.
   virtual void AllowTabFocus();
 
-  QWidget& widget() const { return *widget_; }
+  // Made now if it was not yet, with the rest of its page.
+  QWidget& widget() const;
 
 protected:
   virtual std::unique_ptr<QWidget> makeWidget(QWidget* parent) = 0;
+  // Only once the widget is made.
   virtual void captionChanged() {}
+  // For a setting that raises no event: changes the widget now, or as soon as it is made. Whatever reads the
+  // widget makes it first, and so finds the setting.
+  void whenMade(std::function<void(QWidget&)> change);
   // Lets `keyDown` see each key, and each character that a dead key or an input method commits, before the
   // widget does; true keeps it from the widget.
   static void offerKeysTo(QWidget& widget, const Event<bool(Key)>& keyDown);
 
   template <typename Widget>
   Widget& widgetAs() const {
-    return static_cast<Widget&>(*widget_);
+    return static_cast<Widget&>(widget());
   }
 
 private:
+  friend class PageWidgets;
+  friend void SetTabOrder(const std::vector<Control*>& controls);
+
+  void build();
+
+  QWidget* parent_ = nullptr;
+  PageWidgets* page_ = nullptr;
+  std::vector<std::function<void(QWidget&)>> changes_;  // waiting for the widget
   std::unique_ptr<QWidget> widget_;
   Rect frame_;
   std::string caption_;

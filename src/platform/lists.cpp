@@ -159,7 +159,9 @@ void Listbox::SetLook(Look look) {
   widgetAs<View>().doItemsLayout();
 }
 
-void Listbox::AllowSeveralRows() { widgetAs<View>().setSelectionMode(View::ExtendedSelection); }
+void Listbox::AllowSeveralRows() {
+  whenMade([](QWidget& view) { static_cast<View&>(view).setSelectionMode(View::ExtendedSelection); });
+}
 
 void Listbox::SetFocus() {
   Control::SetFocus();

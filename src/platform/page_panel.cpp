@@ -11,6 +11,7 @@ void PagePanel::Create(Container window, Rect frame, int panelCount) {
     widget->lower();
     if (page != value_) widget->hide();
     pages_.push_back(widget);
+    widgets_.push_back(std::make_unique<PageWidgets>());
   }
   SetFrame(frame);
 }
@@ -18,6 +19,7 @@ void PagePanel::Create(Container window, Rect frame, int panelCount) {
 void PagePanel::SetValue(int page) {
   const HandlerScope scope;
   pages_[std::exchange(value_, page)]->hide();
+  widgets_[value_]->make();
   // The window keeps the keyboard until the page gives it to a control. Qt would leave it with a hidden
   // control, or, once the window has no focus at all, give it to the first control that Tab reaches.
   pages_[value_]->window()->setFocus();
@@ -27,6 +29,7 @@ void PagePanel::SetValue(int page) {
 
 void PagePanel::SetVisible(bool visible) {
   visible_ = visible;
+  if (visible) widgets_[value_]->make();
   pages_[value_]->setVisible(visible);
 }
 

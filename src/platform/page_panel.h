@@ -12,7 +12,7 @@ public:
 
   // The pages lie beneath the window's own controls.
   void Create(Container window, Rect frame, int panelCount);
-  Container Page(int page) const { return {pages_[page], controls_}; }
+  Container Page(int page) const { return {pages_[page], controls_, widgets_[page].get()}; }
 
   int Value() const { return value_; }
   void SetValue(int page);
@@ -27,6 +27,7 @@ public:
 
 private:
   std::vector<QWidget*> pages_;  // the window owns them
+  std::vector<std::unique_ptr<PageWidgets>> widgets_;
   std::vector<Control*>* controls_ = nullptr;
   Rect frame_;
   int value_ = 0;

@@ -118,10 +118,12 @@ void EditField::SetReadOnly(bool readOnly) { widgetAs<QLineEdit>().setReadOnly(r
 Color EditField::BackColor() const { return {widget().palette().color(QPalette::Base).rgb() & kWhite.rgb}; }
 
 void EditField::SetBackColor(Color color) {
-  if (color == BackColor()) return;
-  QPalette palette = widget().palette();
-  palette.setColor(QPalette::Base, toQt(color));
-  widget().setPalette(palette);
+  whenMade([color](QWidget& field) {
+    QPalette palette = field.palette();
+    if (palette.color(QPalette::Base) == toQt(color)) return;
+    palette.setColor(QPalette::Base, toQt(color));
+    field.setPalette(palette);
+  });
 }
 
 void EditField::SetHelpTag(std::string_view tag) {
@@ -129,11 +131,17 @@ void EditField::SetHelpTag(std::string_view tag) {
   widget().setToolTip(tag.empty() ? QString() : "<nobr>" + toQt(tag).toHtmlEscaped() + "</nobr>");
 }
 
-void EditField::RemoveBorder() { widgetAs<QLineEdit>().setFrame(false); }
+void EditField::RemoveBorder() {
+  whenMade([](QWidget& field) { static_cast<QLineEdit&>(field).setFrame(false); });
+}
 
-void EditField::CenterText() { widgetAs<QLineEdit>().setAlignment(Qt::AlignCenter); }
+void EditField::CenterText() {
+  whenMade([](QWidget& field) { static_cast<QLineEdit&>(field).setAlignment(Qt::AlignCenter); });
+}
 
-void EditField::LimitText(int characters) { widgetAs<QLineEdit>().setMaxLength(characters); }
+void EditField::LimitText(int characters) {
+  whenMade([characters](QWidget& field) { static_cast<QLineEdit&>(field).setMaxLength(characters); });
+}
 
 std::unique_ptr<QWidget> StaticText::makeWidget(QWidget* parent) {
   auto label = std::make_unique<QLabel>(parent);
@@ -141,7 +149,9 @@ std::unique_ptr<QWidget> StaticText::makeWidget(QWidget* parent) {
   return label;
 }
 
-void StaticText::CenterText() { widgetAs<QLabel>().setAlignment(Qt::AlignCenter); }
+void StaticText::CenterText() {
+  whenMade([](QWidget& label) { static_cast<QLabel&>(label).setAlignment(Qt::AlignCenter); });
+}
 
 void StaticText::captionChanged() { widgetAs<QLabel>().setText(toQt(Caption())); }
 

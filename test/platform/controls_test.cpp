@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/lists.h"
 #include "platform/message_box.h"
+#include "platform/page_panel.h"
 #include "platform/printer.h"
 #include "platform/text_controls.h"
 #include "support/robot.h"
@@ -211,6 +212,59 @@ TEST_F(Platform, AListReportsEachNewSelectionAtOnce) {
   list.SetRows({});
   robot.key(window, U'c', Modifier::Command);
   EXPECT_EQ(changes, (std::vector{40, 37, kNoRow}));
+}
+
+// What a page of controls was given before its widgets were made.
+struct PageSample {
+  explicit PageSample(Container page) {
+    canvas.Create(page, {0, 0, 400, 300});
+    canvas.Paint.connect([](Graphics& g) { g.FillRect(g.Bounds()); });
+    canvas.AcceptFocus();
+    canvas.KeyDown.connect([this](Key key) { return keys += static_cast<char>(key.code), true; });
+    button.Create(page, {0, 0, 10, 10});
+    button.SetFrame({250, 10, 100, 20});
+    button.SetCaption("Press");
+    button.Action.connect([this] { ++presses; });
+    hidden.Create(page, {10, 40, 100, 20}, "Hidden");
+    hidden.SetVisible(false);
+    for (RadioButton& radio : group) radio.Create(page, {10, 70 + 20 * radio.Index, 100, 20});
+    group.Select(1);
+    field.Create(page, {10, 120, 100, 20});
+    field.LimitText(3);
+  }
+
+  Canvas canvas;
+  PushButton button;
+  CheckBox hidden;
+  RadioGroup<2> group;
+  EditField field;
+  int presses = 0;
+  std::string keys;
+};
+
+// A page's widgets are made when it is first shown, or when one of its controls is first reached.
+TEST_F(Platform, APageMadeLateHasWhatWasSetBeforeInTheOrderOfCreation) {
+  PagePanel pages;
+  pages.Create(window.Surface(), {0, 0, 400, 300}, 3);
+  PageSample shown(pages.Page(1)), reached(pages.Page(2));
+  show();
+  reached.button.SetEnabled(true);
+  for (PageSample* sample : {&shown, &reached}) {
+    EXPECT_FALSE(sample->button.IsShown());
+    pages.SetValue(sample == &shown ? 1 : 2);
+    robot.settle();
+    EXPECT_EQ(robot.pixel(window, {200, 250}), kBlack);
+    robot.clickControl(sample->button);
+    EXPECT_EQ(sample->presses, 1) << "the button lies above the canvas made before it";
+    const auto& group = sample->group;
+    EXPECT_TRUE(!sample->hidden.IsShown() && group[1].Value() && !group[0].Value());
+    sample->canvas.SetFocus();
+    robot.key(window, U'k');
+    sample->field.SetFocus();
+    for (const char32_t letter : std::u32string_view(U"abcd")) robot.key(window, letter);
+    EXPECT_EQ(sample->keys, "k");
+    EXPECT_EQ(sample->field.Text(), "abc");
+  }
 }
 
 TEST_F(Platform, ADrawerStaysBelowItsParent) {
