@@ -26,18 +26,21 @@ MessageDialog messageBox(std::string_view message, std::string_view explanation,
 }  // namespace
 
 wndMain::wndMain(Environment surroundings) : environment(std::move(surroundings)) {
-  const HandlerScope startUp;
-  // The verbs are conjugated while the window is made. The thread has ended before any page is set up.
+  // The verbs are conjugated while the window is made and its first screen drawn, for neither the overview
+  // nor the selection page reads them. The thread has ended before any input is handled.
   auto conjugated = std::async(VerbList::builtIn);
-  Layout();
-  CreateControls();
-  giveArrows(cn1bnMove);
-  giveArrows(cl1bnMove);
-  Pages_Open();
-  Event_Open();
-  Show();
+  {
+    const HandlerScope startUp;
+    Layout();
+    CreateControls();
+    giveArrows(cn1bnMove);
+    giveArrows(cl1bnMove);
+    Pages_Open();
+    Event_Open();
+    Show();
+    Event_Activate();
+  }
   verbs = conjugated.get();
-  Event_Activate();
 }
 
 void wndMain::Pages_Open() {
