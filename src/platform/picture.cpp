@@ -10,8 +10,8 @@
 namespace parlemo {
 
 struct Picture::Content {
-  QByteArray svg;
-  QImage image;  // for an SVG drawing: at the scale it was last shown at
+  std::shared_ptr<QSvgRenderer> svg;  // read once, for the size and for every scale
+  QImage image;                       // for an SVG drawing: at the scale it was last shown at
   std::vector<DrawnText> texts;
 };
 
@@ -27,8 +27,8 @@ QImage transparentImage(Size size, double scale) {
 }  // namespace
 
 Picture::Picture(std::string_view svg) : content_(std::make_shared<Content>()) {
-  content_->svg = QByteArray::fromRawData(svg.data(), std::ssize(svg));
-  const QSize declared = QSvgRenderer(content_->svg).defaultSize();
+  content_->svg = std::make_shared<QSvgRenderer>(QByteArray::fromRawData(svg.data(), std::ssize(svg)));
+  const QSize declared = content_->svg->defaultSize();
   size_ = {declared.width(), declared.height()};
 }
 
@@ -57,10 +57,10 @@ void Picture::paint(QPainter& painter, Point topLeft) const {
   if (!content_) return;
   QImage& image = content_->image;
   const double scale = painter.deviceTransform().m11();
-  if (!content_->svg.isEmpty() && (image.isNull() || image.devicePixelRatio() != scale)) {
+  if (content_->svg && (image.isNull() || image.devicePixelRatio() != scale)) {
     image = transparentImage(size_, scale);
     QPainter imagePainter(&image);
-    QSvgRenderer(content_->svg).render(&imagePainter, QRectF({}, toQt(size_)));
+    content_->svg->render(&imagePainter, QRectF({}, toQt(size_)));
   }
   painter.drawImage(toQt(topLeft), image);
 }
