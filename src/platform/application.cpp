@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QPainter>
 #include <QSessionManager>
@@ -13,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QThread>
 #include <csignal>
+#include <thread>
 
 #include "platform/qt.h"
 #include "platform/style.h"
@@ -66,17 +66,12 @@ QIcon iconOf(std::string_view svg) {
 
 }  // namespace
 
-// Reading the system's font configuration and making Qt's list of fonts take longer than anything else
-// before the first screen, and need no window. So they are done beside the connection to the window system
-// and the making of the window. Both guard themselves: the first text that is measured waits for the list.
-Application::Application(std::string_view iconSvg)
-    : fontList_([this] {
-        FcInit();
-        connected_.wait();
-        QFontDatabase::families();
-      }) {
+// Reading the system's font configuration takes longer than anything else before the first screen, and
+// needs no window, so it is done while Qt connects to the window system. It has ended before any window is
+// made.
+Application::Application(std::string_view iconSvg) {
+  const std::jthread fontConfiguration([] { FcInit(); });
   application_ = connectToWindowSystem();
-  connected_.count_down();
   QApplication::setDesktopFileName("parlemo");
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(iconOf(iconSvg));
@@ -86,7 +81,6 @@ Application::Application(std::string_view iconSvg)
 Application::~Application() = default;
 
 int Application::Run(Window& mainWindow) {
-  fontList_.join();
   QSocketNotifier endingSignal(pipeOfEndingSignals(), QSocketNotifier::Read);
   const auto close = [&mainWindow] { mainWindow.Close(); };
   QObject::connect(&endingSignal, &QSocketNotifier::activated, close);

@@ -1,10 +1,8 @@
 // The connection to the window system, and the event loop. One must exist before any window.
 #pragma once
 
-#include <latch>
 #include <memory>
 #include <string_view>
-#include <thread>
 
 #include "platform/window.h"
 
@@ -21,9 +19,7 @@ public:
   int Run(Window& mainWindow);
 
 private:
-  std::latch connected_{1};
   std::unique_ptr<QApplication> application_;
-  std::jthread fontList_;  // last, so that it has ended before the connection closes
 };
 
 void Quit();
