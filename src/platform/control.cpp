@@ -87,7 +87,8 @@ void Control::build() {
   widget_->setGeometry(toQt(frame_));
   if (!caption_.empty()) captionChanged();
   if (textSize_ != kStandardTextSize) widget_->setFont(fontOf(textSize_));
-  if (!visible_) widget_->setVisible(false);
+  // Qt shows a new widget with its parent, but not in a parent that is already shown.
+  if (!visible_ || parent_->isVisible()) widget_->setVisible(visible_);
   for (const auto& change : std::exchange(changes_, {})) change(*widget_);
 }
 

@@ -1,6 +1,9 @@
 #include "platform/page_panel.h"
 
+#include <QEvent>
 #include <QWidget>
+
+#include "platform/qt.h"
 
 namespace parlemo {
 
@@ -11,7 +14,11 @@ void PagePanel::Create(Container window, Rect frame, int panelCount) {
     widget->lower();
     if (page != value_) widget->hide();
     pages_.push_back(widget);
-    widgets_.push_back(std::make_unique<PageWidgets>());
+    PageWidgets& controls = *widgets_.emplace_back(std::make_unique<PageWidgets>());
+    watchEvents(*widget, [&controls](QEvent& event) {
+      if (event.type() == QEvent::Show) controls.make();
+      return false;
+    });
   }
   SetFrame(frame);
 }
@@ -29,7 +36,6 @@ void PagePanel::SetValue(int page) {
 
 void PagePanel::SetVisible(bool visible) {
   visible_ = visible;
-  if (visible) widgets_[value_]->make();
   pages_[value_]->setVisible(visible);
 }
 

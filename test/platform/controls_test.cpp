@@ -246,13 +246,15 @@ struct PageSample {
 TEST_F(Platform, APageMadeLateHasWhatWasSetBeforeInTheOrderOfCreation) {
   PagePanel pages;
   pages.Create(window.Surface(), {0, 0, 400, 300}, 3);
-  PageSample shown(pages.Page(1)), reached(pages.Page(2));
+  PageSample first(pages.Page(0)), turnedTo(pages.Page(1)), reached(pages.Page(2));
   show();
   reached.button.SetEnabled(true);
-  for (PageSample* sample : {&shown, &reached}) {
-    EXPECT_FALSE(sample->button.IsShown());
-    pages.SetValue(sample == &shown ? 1 : 2);
-    robot.settle();
+  for (PageSample* sample : {&first, &turnedTo, &reached}) {
+    if (sample != &first) {
+      EXPECT_FALSE(sample->button.IsShown());
+      pages.SetValue(sample == &turnedTo ? 1 : 2);
+      robot.settle();
+    }
     EXPECT_EQ(robot.pixel(window, {200, 250}), kBlack);
     robot.clickControl(sample->button);
     EXPECT_EQ(sample->presses, 1) << "the button lies above the canvas made before it";
