@@ -3,7 +3,6 @@
 // drawn smaller.
 #pragma once
 
-#include <algorithm>
 #include <span>
 
 #include "platform/control.h"
@@ -39,7 +38,7 @@ public:
 class CheckBox : public Button {
 public:
   // The side of the mark, which grows with text larger than the usual sizes.
-  static constexpr int markSize(int textSize) { return std::max(14, textSize * 7 / 8); }
+  static constexpr int markSize(int textSize) { return grownWithText(14, textSize); }
   // A caption fits a width of its text plus this.
   static constexpr int markWidth(int textSize) { return markSize(textSize) + 6; }
 

@@ -2,6 +2,7 @@
 // between uses, and measures text even when it has nothing to draw on.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,12 @@ namespace parlemo {
 class Picture;
 
 inline constexpr int kStandardTextSize = 13;
+inline constexpr int kLargestUsualTextSize = 16;
+
+// A size that stays `usual` up to the usual text sizes and grows in proportion with larger text.
+constexpr int grownWithText(int usual, int textSize) {
+  return std::max(usual, usual * textSize / kLargestUsualTextSize);
+}
 
 struct DrawnText {
   std::string text;

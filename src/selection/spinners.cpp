@@ -13,12 +13,8 @@ namespace {
 constexpr int kArrowsInset = 3;
 constexpr int kValuePadding = 6;
 constexpr int kLabelGap = 4;
-constexpr int kUsualTextSize = 16;
 constexpr Size kUsualArrows{15, 23};
 constexpr int kUsualFaceHeight = 30;
-
-// Spinners keep their usual size up to the usual text size, and grow with larger text.
-int grown(int usual, int textSize) { return std::max(usual, usual * textSize / kUsualTextSize); }
 
 struct Dial {
   std::string_view label;
@@ -84,8 +80,10 @@ void wndMain::showSpinner(Spin spin, bool shown) {
   const Graphics g(preferences.MainFont);
   UpDownArrows& arrows = Spinner[spin];
   Canvas& face = SpinCanvas[spin];
-  arrows.SetSize({grown(kUsualArrows.width, g.TextSize), grown(kUsualArrows.height, g.TextSize)});
-  face.SetSize({labelWidth(g, spin) + frameWidth(g, spin, arrows), grown(kUsualFaceHeight, g.TextSize)});
+  arrows.SetSize(
+      {grownWithText(kUsualArrows.width, g.TextSize), grownWithText(kUsualArrows.height, g.TextSize)});
+  face.SetSize(
+      {labelWidth(g, spin) + frameWidth(g, spin, arrows), grownWithText(kUsualFaceHeight, g.TextSize)});
   face.SetVisible(shown);
   arrows.SetVisible(shown);
 }

@@ -34,7 +34,7 @@ constexpr Area kAreas[] = {
 };
 
 // Captions grow with large text.
-int captionSize(int textSize) { return std::max(kLeastCaptionSize, textSize * 3 / 4); }
+int captionSize(int textSize) { return grownWithText(kLeastCaptionSize, textSize); }
 
 // The caption in the graphics' text size, or smaller where it would not fit.
 void drawNavButton(Graphics& g, std::string_view caption, const Picture& picture, bool selected) {
