@@ -101,10 +101,10 @@ void wndMain::fitHelpToWindow() {
   if (help && help->HintsShowing()) help->fitToWindow();
 }
 
-void wndMain::storeFrameWithoutHelp() {
-  if (!help || !help->HintsShowing()) return storeFrame(preferences, Frame());
-  storeFrame(preferences, help->ownFrame());
-  preferences.MainFont = help->ownTextSize();
+void wndMain::storeFrameWithoutHelp(Preferences& kept) const {
+  if (!help || !help->HintsShowing()) return storeFrame(kept, Frame());
+  storeFrame(kept, help->ownFrame());
+  kept.MainFont = help->ownTextSize();
 }
 
 }  // namespace parlemo
