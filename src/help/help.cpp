@@ -15,13 +15,13 @@ Help::Help(wndMain& main)
 
 // The small window lies over the main one and changes nothing of its frame.
 void Help::open() {
-  const Rect screen = main_.mainScreenArea();
-  const auto place = placeDrawer(main_.Frame(), screen);
-  if (!place) return show(wndHintsSmall, smallHelpFrame(main_.Frame(), screen), main_.ThisScreen);
+  const std::vector<Rect> screens = main_.environment.screens();
+  const auto place = placeDrawer(main_.Frame(), screens);
+  if (!place) return show(wndHintsSmall, smallHelpFrame(main_.Frame(), screens), main_.ThisScreen);
 
   before_ = own();
   // As a resize would have it: a maximised window's frame need not leave room for the title bar.
-  given_ = frameOnScreen(place->window, main_.environment.screens());
+  given_ = frameOnScreen(place->window, screens);
   planResize(given_->size(), before_.textSize);
   main_.SetFrame(*given_);
   show(wndHints, {given_->left, given_->bottom(), given_->width, place->drawer.height}, main_.ThisScreen);
@@ -30,7 +30,7 @@ void Help::open() {
 void Help::fitToWindow() {
   // Below a window that the user has maximised, the drawer would be off the screen.
   if (wndHints.Visible() && main_.IsMaximized())
-    show(wndHintsSmall, smallHelpFrame(main_.Frame(), main_.mainScreenArea()), wndHints.ThisHintsIdx);
+    show(wndHintsSmall, smallHelpFrame(main_.Frame(), main_.environment.screens()), wndHints.ThisHintsIdx);
   window().layOut(main_.preferences.MainFont);
 }
 
@@ -101,10 +101,10 @@ void wndMain::fitHelpToWindow() {
   if (help && help->HintsShowing()) help->fitToWindow();
 }
 
-void wndMain::storeFrameWithoutHelp() {
-  if (!help || !help->HintsShowing()) return storeFrame(preferences, Frame());
-  storeFrame(preferences, help->ownFrame());
-  preferences.MainFont = help->ownTextSize();
+void wndMain::storeFrameWithoutHelp(Preferences& kept) const {
+  if (!help || !help->HintsShowing()) return storeFrame(kept, Frame());
+  storeFrame(kept, help->ownFrame());
+  kept.MainFont = help->ownTextSize();
 }
 
 }  // namespace parlemo

@@ -1,6 +1,7 @@
 #include "help/help_placement.h"
 
 #include "settings/preferences.h"
+#include "shell/window_frame.h"
 
 namespace parlemo {
 namespace {
@@ -20,7 +21,8 @@ DrawerPlace stack(Rect window, int windowHeight, int drawerHeight, Rect screen) 
 
 }  // namespace
 
-std::optional<DrawerPlace> placeDrawer(Rect window, Rect screen) {
+std::optional<DrawerPlace> placeDrawer(Rect window, std::span<const Rect> screens) {
+  const Rect screen = screenHolding(window, screens);
   const int room = screen.height - kTitleBarHeight - kSpaceBelowDrawer;
   if (window.height + kHelpHeight <= room) return stack(window, window.height, kHelpHeight, screen);
   for (const int drawerHeight : {kHelpHeight, kLowDrawerHeight}) {
@@ -30,8 +32,10 @@ std::optional<DrawerPlace> placeDrawer(Rect window, Rect screen) {
   return std::nullopt;
 }
 
-Rect smallHelpFrame(Rect window, Rect screen) {
-  return Rect{window.left, screen.height - kHelpHeight, window.width, kHelpHeight}.inset(kSmallHelpIndent, 0);
+// On the foot of the screen.
+Rect smallHelpFrame(Rect window, std::span<const Rect> screens) {
+  const int top = screenHolding(window, screens).bottom() - kHelpHeight;
+  return Rect{window.left, top, window.width, kHelpHeight}.inset(kSmallHelpIndent, 0);
 }
 
 }  // namespace parlemo

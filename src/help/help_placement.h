@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "platform/geometry.h"
 
@@ -12,9 +13,9 @@ struct DrawerPlace {
   Rect drawer;
 };
 
-// Nothing if the screen is too short for a drawer.
-std::optional<DrawerPlace> placeDrawer(Rect window, Rect screen);
+// Both go by the screen that holds most of the window. Nothing if that screen is too short for a drawer.
+std::optional<DrawerPlace> placeDrawer(Rect window, std::span<const Rect> screens);
 
-Rect smallHelpFrame(Rect window, Rect screen);
+Rect smallHelpFrame(Rect window, std::span<const Rect> screens);
 
 }  // namespace parlemo

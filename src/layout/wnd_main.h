@@ -58,6 +58,8 @@ public:
   bool Event_CancelClose();
   void Event_Close();
   bool hasUnsavedList() const;
+  // What a close writes, at any moment: the window as the user has it, without what help has done to it.
+  void writeSettings();
 
   // The new screen is set up when this returns.
   void showScreen(Screen screen);
@@ -367,8 +369,8 @@ public:
   void turnHelpToScreen();
   // After a resize or a change of the text size.
   void fitHelpToWindow();
-  // Puts into the settings the frame and the text size that the user would have without help.
-  void storeFrameWithoutHelp();
+  // Puts into `kept` the frame and the text size that the user would have without help.
+  void storeFrameWithoutHelp(Preferences& kept) const;
 
 private:
   void Layout();

@@ -90,7 +90,7 @@ void wndMain::cl1bnSave_Action() {
   if (const auto fault = findListFault(preferences, name, verbCount)) return report(*this, *fault);
   CommitCustomList(preferences, name, InThis2);
   // At once, since a power cut, or a log-out that takes the display away, ends the program without a close.
-  settingsFile.WritePreferences(preferences, replaceFile);
+  writeSettings();
   showScreen(Screen::CustomLists);
 }
 

@@ -12,7 +12,11 @@
 #include <QSvgRenderer>
 #include <QThread>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/qt.h"
 #include "platform/style.h"
@@ -32,22 +36,53 @@ char* arguments[] = {programName, nullptr};
 int argumentCount = 1;
 
 int signalPipe[2] = {-1, -1};
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// A signal handler may do next to nothing, so it only wakes the event loop through a pipe.
+// A signal handler may do next to nothing, so it only wakes the event loop through a pipe. One that comes
+// during start-up waits there for the loop, and then ends the program as a later one does; so they are let
+// through even if whoever started the program held them back.
 int pipeOfEndingSignals() {
   if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
-  for (const int ending : {SIGTERM, SIGINT, SIGHUP}) {
+  sigset_t endings;
+  sigemptyset(&endings);
+  for (const int ending : kEndingSignals) {
     std::signal(ending,
                 [](int /*signal*/) { [[maybe_unused]] const auto written = write(signalPipe[1], "", 1); });
+    sigaddset(&endings, ending);
   }
+  pthread_sigmask(SIG_UNBLOCK, &endings, nullptr);
   return signalPipe[0];
+}
+
+// What Qt says while it connects is held back: if it cannot connect, it ends the program with advice to
+// reinstall it, and the user is told in one line instead which display could not be opened.
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
+
+void holdUntilConnected(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+  if (type != QtFatalMsg) {
+    heldMessages.emplace_back(type, message);
+    return;
+  }
+  const QByteArray x11 = qgetenv("DISPLAY");
+  const QByteArray display = x11.isEmpty() ? qgetenv("WAYLAND_DISPLAY") : x11;
+  if (display.isEmpty()) {
+    std::fputs("Parlemo cannot open a display: none is set.\n", stderr);
+  } else {
+    std::fprintf(stderr, "Parlemo cannot open the display \"%s\".\n", display.constData());
+  }
+  std::_Exit(EXIT_FAILURE);
 }
 
 std::unique_ptr<QApplication> connectToWindowSystem() {
   // Wayland lets no program place its windows, which the saved position and the help drawer need.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-  return std::make_unique<QApplication>(argumentCount, arguments);
+  const QtMessageHandler usual = qInstallMessageHandler(holdUntilConnected);
+  auto application = std::make_unique<QApplication>(argumentCount, arguments);
+  qInstallMessageHandler(usual);
+  for (const auto& [type, message] : std::exchange(heldMessages, {}))
+    qt_message_output(type, QMessageLogContext(), message);
+  return application;
 }
 
 QIcon iconOf(std::string_view svg) {
@@ -69,7 +104,7 @@ QIcon iconOf(std::string_view svg) {
 // Reading the system's font configuration takes longer than anything else before the first screen, and
 // needs no window, so it is done while Qt connects to the window system. It has ended before any window is
 // made.
-Application::Application(std::string_view iconSvg) {
+Application::Application(std::string_view iconSvg) : endingSignals_(pipeOfEndingSignals()) {
   const std::jthread fontConfiguration([] { FcInit(); });
   application_ = connectToWindowSystem();
   QApplication::setDesktopFileName("parlemo");
@@ -81,7 +116,7 @@ Application::Application(std::string_view iconSvg) {
 Application::~Application() = default;
 
 int Application::Run(Window& mainWindow) {
-  QSocketNotifier endingSignal(pipeOfEndingSignals(), QSocketNotifier::Read);
+  QSocketNotifier endingSignal(endingSignals_, QSocketNotifier::Read);
   const auto close = [&mainWindow] { mainWindow.Close(); };
   QObject::connect(&endingSignal, &QSocketNotifier::activated, close);
   QObject::connect(application_.get(), &QApplication::commitDataRequest, &endingSignal, close);

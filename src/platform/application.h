@@ -12,13 +12,16 @@ namespace parlemo {
 
 class Application {
 public:
+  // Without a display to connect to, says so in one line and ends the program with status 1.
   explicit Application(std::string_view iconSvg);
   ~Application();
 
-  // Runs until Quit. A log-out, SIGTERM, SIGINT or SIGHUP raises the window's Closed event without asking.
+  // Runs until Quit. A log-out, SIGTERM, SIGINT or SIGHUP raises the window's Closed event without asking,
+  // also one that came before the loop ran.
   int Run(Window& mainWindow);
 
 private:
+  int endingSignals_;
   std::unique_ptr<QApplication> application_;
 };
 

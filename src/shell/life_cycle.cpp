@@ -80,9 +80,16 @@ bool wndMain::Event_CancelClose() {
 }
 
 void wndMain::Event_Close() {
-  storeFrameWithoutHelp();
-  settingsFile.WritePreferences(preferences, replaceFile);
+  writeSettings();
   Quit();
+}
+
+// The settings keep the frame of the last resize, and the text size of the moment, which help may have
+// lowered; the window goes on with them.
+void wndMain::writeSettings() {
+  Preferences kept = preferences;
+  storeFrameWithoutHelp(kept);
+  settingsFile.WritePreferences(kept, replaceFile);
 }
 
 bool wndMain::OKCancelMessage(std::string_view message, std::string_view explanation, bool offerCancel) {

@@ -20,17 +20,6 @@ Rect storedFrame(const Preferences& preferences) {
   return {preferences.FormLeft, preferences.FormTop, preferences.FormWidth, preferences.FormHeight};
 }
 
-// The screen that holds the largest part of the frame, if any does.
-const Rect* screenHolding(Rect frame, std::span<const Rect> screens) {
-  const auto overlap = [frame](Rect screen) {
-    const int width = std::min(frame.right(), screen.right()) - std::max(frame.left, screen.left);
-    const int height = std::min(frame.bottom(), screen.bottom()) - std::max(frame.top, screen.top);
-    return width > 0 && height > 0 ? std::int64_t{width} * height : 0;
-  };
-  const auto holding = std::ranges::max_element(screens, {}, overlap);
-  return holding != screens.end() && overlap(*holding) > 0 ? &*holding : nullptr;
-}
-
 // What is left of `piece` outside `screen`, in up to four bands.
 void cutAway(Rect piece, Rect screen, std::vector<Rect>& rest) {
   if (!piece.intersects(screen)) return rest.push_back(piece);
@@ -62,6 +51,16 @@ Rect withTitleBar(Rect frame) {
 
 }  // namespace
 
+Rect screenHolding(Rect frame, std::span<const Rect> screens) {
+  const auto overlap = [frame](Rect screen) {
+    const int width = std::min(frame.right(), screen.right()) - std::max(frame.left, screen.left);
+    const int height = std::min(frame.bottom(), screen.bottom()) - std::max(frame.top, screen.top);
+    return width > 0 && height > 0 ? std::int64_t{width} * height : 0;
+  };
+  const auto holding = std::ranges::max_element(screens, {}, overlap);
+  return overlap(*holding) > 0 ? *holding : screens.front();
+}
+
 Rect frameWithin(Rect wanted, Rect screen) {
   const int highest = screen.top + kTitleBarHeight;
   Rect frame{wanted.left, std::max(wanted.top, highest),
@@ -75,14 +74,12 @@ Rect frameWithin(Rect wanted, Rect screen) {
 }
 
 Rect frameOnScreen(Rect wanted, std::span<const Rect> screens) {
-  const Rect* holding = screenHolding(wanted, screens);
-  if (!holding) {
-    const Rect main = screens.front();
-    Rect frame = frameWithin(wanted, main);
-    frame.left = std::max(main.centered(frame.size()).left, main.left);
+  const Rect holding = screenHolding(wanted, screens);
+  Rect frame = frameWithin(wanted, holding);
+  if (!wanted.intersects(holding)) {
+    frame.left = std::max(holding.centered(frame.size()).left, holding.left);
     return frame;
   }
-  Rect frame = frameWithin(wanted, *holding);
   // Across to a neighbouring screen, where the user may have put it.
   const Rect reaching{wanted.left, frame.top, frame.width, frame.height};
   if (wholeOnScreens(withTitleBar(reaching), screens)) frame.left = wanted.left;
@@ -90,9 +87,7 @@ Rect frameOnScreen(Rect wanted, std::span<const Rect> screens) {
 }
 
 Rect resizedOnItsScreen(Rect window, Size size, std::span<const Rect> screens) {
-  const Rect* holding = screenHolding(window, screens);
-  return frameWithin({window.left, window.top, size.width, size.height},
-                     holding ? *holding : screens.front());
+  return frameWithin({window.left, window.top, size.width, size.height}, screenHolding(window, screens));
 }
 
 int textSizeAfterResize(int size, int largest) {

@@ -13,6 +13,10 @@ namespace parlemo {
 inline constexpr std::string_view kMeasuringText =
     "Step 2 - Select the pronouns to be included in the testxxxx";
 
+// The screen that holds the largest part of the frame; the main screen, the first of `screens`, if none holds
+// any of it.
+Rect screenHolding(Rect frame, std::span<const Rect> screens);
+
 // `wanted` moved and shrunk until it lies whole on the screen, with room above it for the title bar. The
 // window's smallest size wins over a smaller screen.
 Rect frameWithin(Rect wanted, Rect screen);

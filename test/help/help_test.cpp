@@ -11,6 +11,9 @@ namespace {
 constexpr Rect kScreenOf850{0, 22, 1440, 850};
 constexpr Rect kShortScreen{0, 22, 1280, 780};
 constexpr Size kLargePreset{1000, 678};
+// A shorter screen to the right of a wide one, and the two the other way round.
+const std::vector<Rect> kWideThenShort = {{0, 0, 1920, 1080}, {1920, 0, 1024, 768}};
+const std::vector<Rect> kShortThenWide = {{0, 0, 1024, 768}, {1024, 0, 1920, 1080}};
 
 HelpWindow& pressHelp(Driver& app) {
   app.open(NavButton::Help);
@@ -29,12 +32,44 @@ TEST(HelpPlacement, TheWindowMakesRoomForAHighDrawerOrElseALowOne) {
       {832, 100, 678, 44, 649, 150}, {800, 100, 578, 44, 617, 150},   {783, 100, 578, 44, 600, 150},
   };
   for (const Case& c : cases) {
-    const auto place =
-        placeDrawer({30, c.top, 900, c.height}, {0, 22, 1440, c.screenHeight}).value_or(DrawerPlace{});
+    const Rect screen[] = {{0, 22, 1440, c.screenHeight}};
+    const auto place = placeDrawer({30, c.top, 900, c.height}, screen).value_or(DrawerPlace{});
     EXPECT_EQ(place.window, (Rect{30, c.newTop, 900, c.newHeight})) << c.screenHeight;
     EXPECT_EQ(place.drawer, (Rect{30, c.newTop + c.newHeight, 900, c.drawerHeight})) << c.screenHeight;
   }
-  EXPECT_FALSE(placeDrawer({30, 100, 900, 578}, {0, 22, 1440, 782}));
+  const Rect tooShort[] = {{0, 22, 1440, 782}};
+  EXPECT_FALSE(placeDrawer({30, 100, 900, 578}, tooShort));
+}
+
+TEST(HelpPlacement, GoesByTheScreenThatHoldsMostOfTheWindow) {
+  const std::vector<Rect> wideAboveTall = {{0, 0, 1920, 1080}, {0, 1080, 1280, 1024}};
+  struct Case {
+    const std::vector<Rect>& screens;
+    Rect window;
+    std::optional<DrawerPlace> drawer;
+    Rect small;
+  };
+  const Case cases[] = {
+      {kWideThenShort, {1930, 50, 1000, 678}, {}, {1935, 568, 990, 200}},
+      {kWideThenShort, {1500, 100, 1000, 678}, {}, {1505, 568, 990, 200}},
+      {kWideThenShort, {100, 300, 1000, 678}, {{{100, 191, 1000, 678}, {100, 869, 1000, 200}}}},
+      {kShortThenWide, {1034, 50, 1000, 678}, {{{1034, 50, 1000, 678}, {1034, 728, 1000, 200}}}},
+      {kShortThenWide, {700, 50, 1000, 678}, {{{700, 50, 1000, 678}, {700, 728, 1000, 200}}}},
+      {kShortThenWide, {400, 50, 1000, 678}, {}, {405, 568, 990, 200}},
+      {wideAboveTall, {100, 1140, 1000, 900}, {{{100, 1102, 1000, 791}, {100, 1893, 1000, 200}}}},
+  };
+  for (const Case& c : cases) {
+    const std::string where = std::to_string(c.window.left) + ", " + std::to_string(c.window.top);
+    const auto place = placeDrawer(c.window, c.screens);
+    if (!c.drawer) {
+      EXPECT_FALSE(place) << where;
+      EXPECT_EQ(smallHelpFrame(c.window, c.screens), c.small) << where;
+      continue;
+    }
+    ASSERT_TRUE(place) << where;
+    EXPECT_EQ(place->window, c.drawer->window) << where;
+    EXPECT_EQ(place->drawer, c.drawer->drawer) << where;
+  }
 }
 
 TEST(HelpDrawer, ClosingGivesBackTheFrameFromBeforeTheFirstPress) {
@@ -112,9 +147,24 @@ TEST(HelpDrawer, ItsBottomEdgeCanBeDragged) {
 TEST(SmallHelp, FloatsOverTheFootOfAShortScreen) {
   Driver app({.size = kLargePreset, .screen = kShortScreen});
   const Rect frame = app->Frame();
-  EXPECT_EQ(pressHelp(app).Frame(), (Rect{105, 580, 990, 200}));
+  EXPECT_EQ(pressHelp(app).Frame(), (Rect{105, 602, 990, 200}));
   EXPECT_FALSE(app->help->wndHints.Visible());
   EXPECT_EQ(app->Frame(), frame);
+}
+
+// The drawer on the screen that holds the window, and the small window on the short one, in turn.
+TEST(HelpWindows, OpenOnTheScreenThatHoldsTheWindow) {
+  Driver app({.size = kLargePreset,
+              .settings = [](Preferences& p) { p.FormLeft = 1034, p.FormTop = 50; },
+              .screen = kShortThenWide.front(),
+              .otherScreens = {kShortThenWide.back()}});
+  EXPECT_EQ(pressHelp(app).Frame(), (Rect{1034, 728, 1000, 200}));
+  EXPECT_EQ(app->Frame(), (Rect{1034, 50, 1000, 678}));
+
+  app.click(app->help->wndHints.bnClose);
+  app.run([&] { app->SetFrame({12, 50, 1000, 678}); });
+  EXPECT_EQ(pressHelp(app).Frame(), (Rect{17, 568, 990, 200}));
+  EXPECT_FALSE(app->help->wndHints.Visible());
 }
 
 TEST(HelpWindows, FollowTheScreenAndLeaveTheKeyboardWithTheAnswer) {

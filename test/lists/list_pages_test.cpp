@@ -161,6 +161,47 @@ TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {
   EXPECT_EQ(app->preferences.nCustomLists, 1);
 }
 
+// A power cut may come before any close, so a save writes what a close would: the window without what help
+// has done to it for now, where the user last moved it.
+TEST(ListEditor, ASaveWritesTheWindowAsACloseWould) {
+  const auto openHelp = [](ListsDriver& app) {
+    app.open(NavButton::Help);
+    ASSERT_EQ(app->Frame(), (Rect{100, 22, 1000, 791})) << "to make room for the drawer";
+  };
+  const auto moveTo = [](Point place) {
+    return [place](ListsDriver& app) {
+      app.run([&] { app->SetFrame({place.x, place.y, 1000, app->Height()}); });
+    };
+  };
+  const std::pair<std::function<void(ListsDriver&)>, Rect> changes[] = {
+      {openHelp, {100, 60, 1000, 900}},
+      {moveTo({200, 80}), {200, 80, 1000, 900}},
+      {[&](ListsDriver& app) {
+         openHelp(app);
+         moveTo({150, 40})(app);
+       },
+       {150, 40, 1000, 900}},
+  };
+  for (const auto& [change, expected] : changes) {
+    ListsDriver app({.size = {1000, 900},
+                     .settings = [](Preferences& p) { p.FormTop = 60, p.MainFont = 17; },
+                     .screen = {0, 0, 1280, 1024}});
+    change(app);
+    app.push(ListButton::Add);
+    app.push(AddAll);
+    app.rename("Tout");
+    app.save();
+
+    const Preferences written = SettingsFile(app->environment.folders).ReadPreferences({});
+    EXPECT_EQ(written.nCustomLists, 1);
+    EXPECT_EQ((Rect{written.FormLeft, written.FormTop, written.FormWidth, written.FormHeight}), expected);
+    EXPECT_EQ(written.MainFont, 17);
+    const std::string saved = readFile(app->settingsFile.path());
+    app.requestClose(app.window());
+    EXPECT_TRUE(readFile(app->settingsFile.path()) == saved) << "as a close writes it";
+  }
+}
+
 TEST(ListEditor, AbandonedWorkChangesNeitherAListNorTheChoiceOfList) {
   ListsDriver app(withLists({"Alpha", "Mu"}, 1));
   const auto before = app->preferences.CustomLists;

@@ -1,6 +1,7 @@
 // The built program itself, on a real X server under a window manager, worked with xdotool. A twin off screen
 // is given the same input: it tells where the controls are, and what the real window should look like.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <csignal>
 
@@ -124,6 +125,38 @@ TEST_F(Program, SavesItsSettingsWhenItIsToldToEnd) {
   ASSERT_NO_FATAL_FAILURE(passSetUp());
   EXPECT_EQ(process->stop(SIGTERM), 0);
   EXPECT_TRUE(savedSettings().TenseGroups[TenseGroup::Simple]);
+}
+
+// Held back until the program can take it, the signal comes at the earliest moment that it can.
+TEST_F(Program, EndsCleanlyWhenToldToDuringItsStartUp) {
+  sigset_t ending;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGTERM);
+  sigset_t usual;
+  pthread_sigmask(SIG_BLOCK, &ending, &usual);
+  process.emplace(desktop.onDesktop({PARLEMO_PROGRAM}));
+  kill(process->id(), SIGTERM);
+  pthread_sigmask(SIG_SETMASK, &usual, nullptr);
+  EXPECT_EQ(process->wait(), 0);
+}
+
+TEST(ProgramWithoutADisplay, SaysSoInOneLineAndEndsWithAnError) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "Parlemo cannot open a display: none is set.\n"},
+      {":9999", "Parlemo cannot open the display \":9999\".\n"},
+  };
+  for (const auto& [display, said] : cases) {
+    const TempFolder home;
+    const auto output = home.path() / "output";
+    CommandLine command = {
+        "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", "HOME=" + home.path().string()};
+    if (!display.empty()) command.push_back("DISPLAY=" + display);
+    // Its error output, where the line goes, is what the test reads.
+    command.insert(command.end(), {"sh", "-c", "exec \"$0\" 2>&1", PARLEMO_PROGRAM});
+    Process program(command, output);
+    EXPECT_EQ(program.wait(), 1) << display;
+    EXPECT_EQ(readFile(output), said);
+  }
 }
 
 }  // namespace

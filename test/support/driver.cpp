@@ -35,8 +35,12 @@ Driver::Driver(Launch launch) : launch_(std::move(launch)) {
 
 void Driver::launch() {
   window_.reset();
-  window_ = std::make_unique<wndMain>(
-      Environment{foldersIn(home()), [this] { return std::vector{launch_.screen}; }, launch_.seed});
+  const auto screens = [this] {
+    std::vector all{launch_.screen};
+    all.insert(all.end(), launch_.otherScreens.begin(), launch_.otherScreens.end());
+    return all;
+  };
+  window_ = std::make_unique<wndMain>(Environment{foldersIn(home()), screens, launch_.seed});
   settle();
 }
 

@@ -14,6 +14,7 @@ struct Launch {
   std::function<void(Preferences&)> settings;
   bool firstRun = false;  // there is no settings file, and the two above do not count
   Rect screen{0, 22, 2200, 1500};
+  std::vector<Rect> otherScreens;  // beside the main one, which is `screen`
   std::uint64_t seed = 1;
 };
 
