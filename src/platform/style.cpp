@@ -200,7 +200,8 @@ void paintFocusFrame(QPainter& painter, QRect area, double radius) {
   painter.drawRoundedRect(ring, radius, radius);
   painter.setPen(QPen(Qt::white, 1));
   const QRectF inner = ring.adjusted(kWidth, kWidth, -kWidth, -kWidth);
-  painter.drawRoundedRect(inner, radius - kWidth, radius - kWidth);
+  const double innerRadius = std::max(radius - kWidth, 0.0);
+  painter.drawRoundedRect(inner, innerRadius, innerRadius);
   painter.restore();
 }
 

@@ -173,6 +173,25 @@ TEST_F(Platform, AScrollBarGrowsWithLargeText) {
   EXPECT_NE(robot.pixel(window, {x, 200}), kWhite);
 }
 
+// Around the rows, where it is seen also on an empty list or one with no row chosen.
+TEST_F(Platform, AListShowsThatItHasTheFocus) {
+  constexpr Color kFocusColor{0x0060C0};
+  Listbox empty, unchosen;
+  empty.Create(window.Surface(), {0, 0, 150, 100});
+  unchosen.Create(window.Surface(), {200, 0, 150, 100});
+  unchosen.SetRows(std::vector<ListRow>(3, {{"row"}}));
+  show();
+  const auto edge = [&](const Listbox& list) {
+    return robot.pixel(window, {list.Left() + 2, list.Top() + list.Height() - 10});
+  };
+  for (Listbox* focused : {&unchosen, &empty}) {
+    focused->SetFocus();
+    robot.settle();
+    for (const Listbox* list : {&empty, &unchosen})
+      EXPECT_EQ(edge(*list), list == focused ? kFocusColor : kWhite) << list->Left();
+  }
+}
+
 // Lines of capitals and descenders, so that any part of a line that is shown leaves ink.
 TEST_F(Platform, ATextAreaEndsBelowItsLastWholeLine) {
   TextArea area;
