@@ -16,10 +16,11 @@ struct HelpGeometry {
 };
 
 HelpGeometry helpGeometry(const HelpWindow& window, Size area, const Graphics& g) {
-  const int rowHeight = std::max(buttonSize(g, "").height, A1L().Height() + 2);
+  const Picture chevron = A1L().grownFor(g.TextSize);
+  const int rowHeight = std::max(buttonSize(g, "").height, chevron.Height() + 2);
   const auto widthOf = [&g](const Button& button) { return buttonSize(g, button.Caption()).width; };
   const auto inRow = [rowHeight](int left, int width) { return Rect{left, kGap, width, rowHeight}; };
-  const int turnWidth = A1L().Width() + widthOf(window.bnPrevNext[Turn::Next]) - kGap;
+  const int turnWidth = chevron.Width() + widthOf(window.bnPrevNext[Turn::Next]) - kGap;
 
   HelpGeometry at;
   at.prev = inRow(kGap, turnWidth);
@@ -40,8 +41,6 @@ HelpWindow::HelpWindow(Kind kind, Window& parent)
   SetSizeLimits(kSmallestHelp, kLargestWindow);
 
   createAll(Surface(), bnPrevNext, {{{}, "Prev"}, {{}, "Next"}});
-  bnPrevNext[Turn::Prev].SetIcon(A1L(), BevelButton::IconPlace::Before);
-  bnPrevNext[Turn::Next].SetIcon(A1R(), BevelButton::IconPlace::After);
   bnClose.Create(Surface(), {}, "Close help");
   edHead.Create(Surface(), {});
   bnAccent.Create(Surface(), {}, "Typing accents");
@@ -73,6 +72,8 @@ void HelpWindow::layOut(int textSize) {
     control.SetTextSize(textSize);
     control.SetFrame(frame);
   };
+  bnPrevNext[Turn::Prev].SetIcon(A1L().grownFor(textSize), BevelButton::IconPlace::Before);
+  bnPrevNext[Turn::Next].SetIcon(A1R().grownFor(textSize), BevelButton::IconPlace::After);
   place(bnPrevNext[Turn::Prev], at.prev);
   place(bnClose, at.close);
   place(edHead, at.title);

@@ -23,7 +23,7 @@ ListPageGeometry listPageGeometry(Rect page, const Graphics& g, int headHeight, 
   ListPageGeometry at{.rowHeight = g.TextHeight() + 6};
   const int rows = std::clamp(listCount + 1, kRowsInView.lowest, kRowsInView.highest);
   const Size list{whole(kMaxListNameLength * g.StringWidth("0")) + 40,
-                  rows * at.rowHeight + Listbox::kTrim.height};
+                  rows * at.rowHeight + Listbox::trim(g.TextSize).height};
   const Size button = buttonSize(g, "Delete selected list");
   const int margin = 2 * at.rowHeight;
 

@@ -73,7 +73,7 @@ void wndMain::UpdateOP1Screen() {
 
   constexpr int kGaps = 5;
   const int rows = std::min((page.height - fixedHeight - kGaps * line) / rowHeight, kMostRows);
-  const int listHeight = rows * rowHeight + Listbox::kTrim.height;
+  const int listHeight = rows * rowHeight + Listbox::trim(g.TextSize).height;
   const int listWidth = std::min(8 * whole(g.StringWidth(" necesitar ")), page.width - kListMargins);
 
   Bands bands(page, fixedHeight + listHeight, kGaps);

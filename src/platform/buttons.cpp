@@ -54,13 +54,8 @@ private:
     option.rect.adjust(0, up_ ? 0 : -height(), 0, up_ ? height() : 0);
     paintButtonFace(painter, option);
 
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().buttonText(), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    constexpr double kDrawnWidth = 15;  // the width the arrow is drawn at, then scaled
-    const double scale = width() / kDrawnWidth;
-    painter.translate(QRectF(rect()).center());
-    painter.scale(scale, up_ ? scale : -scale);
-    painter.drawPolyline(QPolygonF({{-3, 2.2}, {0, -1}, {3, 2.2}}));
+    paintArrow(painter, rect(), up_ ? Qt::UpArrow : Qt::DownArrow, palette().buttonText().color(),
+               width() / kDrawnArrowWidth);
   }
 
   bool up_;

@@ -96,8 +96,28 @@ private:
     return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
   }
 
+  // The focus is shown around the rows, so that it is seen also when the list is empty or no row is chosen.
+  void paintEvent(QPaintEvent* event) override {
+    QListView::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(viewport());
+    paintFocusFrame(painter, viewport()->rect(), 0);
+  }
+
+  // Rows scrolled into view are painted alone, so the frame is painted again whole.
+  void scrollContentsBy(int dx, int dy) override {
+    QListView::scrollContentsBy(dx, dy);
+    if (hasFocus()) viewport()->update();
+  }
+
+  void focusOutEvent(QFocusEvent* event) override {
+    QListView::focusOutEvent(event);
+    viewport()->update();
+  }
+
   void focusInEvent(QFocusEvent* event) override {
     QListView::focusInEvent(event);
+    viewport()->update();
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
       list_.GotFocus();

@@ -15,8 +15,10 @@ struct ListRow {
 
 class Listbox : public Control {
 public:
+  // Of every scroll bar, also a text area's: it grows with text larger than the usual sizes.
+  static constexpr int scrollBarWidth(int textSize) { return grownWithText(14, textSize); }
   // What the frame takes of the height, and the frame and the scroll bar of the width.
-  static constexpr Size kTrim{16, 2};
+  static constexpr Size trim(int textSize) { return {scrollBarWidth(textSize) + 2, 2}; }
 
   struct Look {
     std::vector<int> columnWidths;  // of all but the last column, which takes the rest

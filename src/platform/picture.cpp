@@ -49,6 +49,11 @@ Picture Picture::scaledTo(Size size) const {
   return scaled;
 }
 
+Picture Picture::grownFor(int textSize) const {
+  const Size grown{grownWithText(Width(), textSize), grownWithText(Height(), textSize)};
+  return grown == size_ ? *this : scaledTo(grown);
+}
+
 std::span<const DrawnText> Picture::DrawnTexts() const {
   return content_ ? content_->texts : std::span<const DrawnText>();
 }

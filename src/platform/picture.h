@@ -22,6 +22,8 @@ public:
 
   // The same SVG drawing, sharp at another size.
   Picture scaledTo(Size size) const;
+  // The same SVG drawing, grown with text larger than the usual sizes as the marks of check boxes are.
+  Picture grownFor(int textSize) const;
 
   int Width() const { return size_.width; }
   int Height() const { return size_.height; }

@@ -8,6 +8,7 @@
 
 #include "platform/buttons.h"
 #include "platform/graphics.h"
+#include "platform/lists.h"
 #include "platform/qt.h"
 
 namespace parlemo {
@@ -49,6 +50,17 @@ void paintShape(QPainter& painter, QRect area, double radius, Look look) {
   painter.restore();
 }
 
+// Up to the usual text sizes, the arrows of pop-up menus and scroll bars stay the usual ones, drawn by the
+// base style. Above them our own arrows, like the spinners', grow with the text.
+bool grownArrows(const QWidget* widget) {
+  return widget && widget->font().pixelSize() > kLargestUsualTextSize;
+}
+
+// The scale of an arrow that is `usualWidth` wide at the usual text sizes.
+double arrowScale(const QWidget* widget, int usualWidth) {
+  return static_cast<double>(grownWithText(usualWidth, widget->font().pixelSize())) / kDrawnArrowWidth;
+}
+
 // Gives pop-up menus and the print dialog the face of our own buttons.
 class Style : public QProxyStyle {
 public:
@@ -63,15 +75,56 @@ public:
     }
   }
 
-  // The thumb of a scroll bar is drawn over the usual one, so that it stands out from the light track.
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget) const override {
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (control != CC_ScrollBar || !bar || bar->minimum == bar->maximum) return;
-    const bool held = (bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & State_Sunken);
-    const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(1, 1, -1, -1);
-    paintShape(*painter, thumb, 3, {held ? kHeldThumbColor : kThumbColor, kBorder});
+    const auto* menu = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control == CC_ScrollBar && bar && grownArrows(widget)) {
+      QStyleOptionSlider track = *bar;
+      track.subControls &= ~(SC_ScrollBarSubLine | SC_ScrollBarAddLine);
+      QProxyStyle::drawComplexControl(control, &track, painter, widget);
+      paintLineButton(*painter, *bar, SC_ScrollBarSubLine, widget);
+      paintLineButton(*painter, *bar, SC_ScrollBarAddLine, widget);
+    } else if (control == CC_ComboBox && menu && grownArrows(widget)) {
+      QStyleOptionComboBox face = *menu;
+      face.subControls &= ~SC_ComboBoxArrow;
+      QProxyStyle::drawComplexControl(control, &face, painter, widget);
+      paintArrow(*painter, subControlRect(control, option, SC_ComboBoxArrow, widget), Qt::DownArrow,
+                 option->palette.buttonText().color(), arrowScale(widget, kUsualMenuArrowWidth));
+    } else {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    if (control == CC_ScrollBar && bar) paintThumb(*painter, *bar, widget);
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_ScrollBarExtent && widget) return Listbox::scrollBarWidth(widget->font().pixelSize());
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+private:
+  static constexpr int kUsualMenuArrowWidth = 15;
+
+  // The thumb is drawn over the usual one, so that it stands out from the light track.
+  void paintThumb(QPainter& painter, const QStyleOptionSlider& bar, const QWidget* widget) const {
+    if (bar.minimum == bar.maximum) return;
+    const bool held = (bar.activeSubControls & SC_ScrollBarSlider) && (bar.state & State_Sunken);
+    const QRect thumb = subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSlider, widget).adjusted(1, 1, -1, -1);
+    paintShape(painter, thumb, 3, {held ? kHeldThumbColor : kThumbColor, kBorder});
+  }
+
+  void paintLineButton(QPainter& painter, const QStyleOptionSlider& bar, SubControl end,
+                       const QWidget* widget) const {
+    QStyleOption button = bar;
+    button.rect = subControlRect(CC_ScrollBar, &bar, end, widget);
+    if (!(bar.activeSubControls & end)) button.state &= ~(State_Sunken | State_MouseOver);
+    paintShape(painter, button.rect, kCornerRadius, lookOf(button, false));
+    const bool upward = end == SC_ScrollBarSubLine;
+    const Qt::ArrowType direction = bar.orientation == Qt::Vertical
+                                        ? (upward ? Qt::UpArrow : Qt::DownArrow)
+                                        : (upward ? Qt::LeftArrow : Qt::RightArrow);
+    paintArrow(painter, button.rect, direction, button.palette.buttonText().color(),
+               button.rect.width() / kDrawnArrowWidth);
   }
 };
 
@@ -125,6 +178,18 @@ void paintChoiceMark(QPainter& painter, const QStyleOption& option, bool round) 
   painter.restore();
 }
 
+void paintArrow(QPainter& painter, QRectF area, Qt::ArrowType direction, const QColor& color, double scale) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.translate(area.center());
+  if (direction == Qt::LeftArrow || direction == Qt::RightArrow) painter.rotate(90);
+  const bool up = direction == Qt::UpArrow || direction == Qt::RightArrow;
+  painter.scale(scale, up ? scale : -scale);
+  painter.drawPolyline(QPolygonF({{-3, 2.2}, {0, -1}, {3, 2.2}}));
+  painter.restore();
+}
+
 void paintFocusFrame(QPainter& painter, QRect area, double radius) {
   constexpr double kWidth = 2;
   painter.save();
@@ -135,7 +200,8 @@ void paintFocusFrame(QPainter& painter, QRect area, double radius) {
   painter.drawRoundedRect(ring, radius, radius);
   painter.setPen(QPen(Qt::white, 1));
   const QRectF inner = ring.adjusted(kWidth, kWidth, -kWidth, -kWidth);
-  painter.drawRoundedRect(inner, radius - kWidth, radius - kWidth);
+  const double innerRadius = std::max(radius - kWidth, 0.0);
+  painter.drawRoundedRect(inner, innerRadius, innerRadius);
   painter.restore();
 }
 

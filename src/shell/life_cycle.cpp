@@ -5,19 +5,10 @@
 #include "platform/application.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
-#include "shell/mover_geometry.h"
-#include "shell/pictures.h"
 #include "shell/window_frame.h"
 
 namespace parlemo {
 namespace {
-
-void giveArrows(ControlArray<BevelButton, 4>& moveButtons) {
-  for (BevelButton& button : moveButtons) {
-    const bool adds = button.Index < indexOf(MoveButton::RemoveSelected);
-    button.SetIcon(adds ? ArrowRight() : ArrowLeft(), BevelButton::IconPlace::Above);
-  }
-}
 
 MessageDialog messageBox(std::string_view message, std::string_view explanation, bool offerCancel) {
   return {std::string(message), std::string(explanation), "O.K.", offerCancel};
@@ -33,8 +24,6 @@ wndMain::wndMain(Environment surroundings) : environment(std::move(surroundings)
     const HandlerScope startUp;
     Layout();
     CreateControls();
-    giveArrows(cn1bnMove);
-    giveArrows(cl1bnMove);
     Pages_Open();
     Event_Open();
     Show();

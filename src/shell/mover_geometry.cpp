@@ -57,10 +57,10 @@ void placeLists(MoverGeometry& at, Rect body, const Graphics& g, int widthBetwee
   constexpr double kInfinitiveShare = 0.44;
   const int countHeight = g.TextHeight() + 2 * kGap;
   at.rowHeight = g.TextHeight() + 2;
-  const int rows = (body.height - countHeight - kMargin - Listbox::kTrim.height) / at.rowHeight;
-  const int height = rows * at.rowHeight + Listbox::kTrim.height;
+  const int rows = (body.height - countHeight - kMargin - Listbox::trim(g.TextSize).height) / at.rowHeight;
+  const int height = rows * at.rowHeight + Listbox::trim(g.TextSize).height;
   const int width = std::min((body.width - widthBetween) / 2 - kMargin, kWidestInTextSizes * g.TextSize);
-  at.infinitiveWidth = whole(kInfinitiveShare * (width - Listbox::kTrim.width));
+  at.infinitiveWidth = whole(kInfinitiveShare * (width - Listbox::trim(g.TextSize).width));
 
   const Rect both = body.centered({2 * width + widthBetween, height + countHeight - kGap});
   at.lists = {
@@ -83,7 +83,8 @@ void placeMoveButtons(MoverGeometry& at, Size button) {
 
 MoverGeometry::MoverGeometry(Size page, int textSize, int headHeight) {
   const Graphics g(textSize);
-  const Size moveButton{whole(g.StringWidth("xSelectedx")), ArrowLeft().Height() + g.TextHeight() + 2 * kGap};
+  const Size moveButton{whole(g.StringWidth("xSelectedx")),
+                        ArrowLeft().grownFor(textSize).Height() + g.TextHeight() + 2 * kGap};
   placeBoxes(*this, page);
   placeVerbTypes(*this, bodyOf(typesBox, headHeight), g);
   placeLists(*this, bodyOf(listsBox, headHeight), g, moveButton.width + 2 * kGap);

@@ -36,19 +36,33 @@ constexpr Area kAreas[] = {
 // Captions grow with large text.
 int captionSize(int textSize) { return grownWithText(kLeastCaptionSize, textSize); }
 
-// The caption in the graphics' text size, or smaller where it would not fit.
-void drawNavButton(Graphics& g, std::string_view caption, const Picture& picture, bool selected) {
+// A picture grows with the text as far as the room above the caption allows.
+Picture navPicture(const Picture& usual, int textSize, int room) {
+  const Picture grown = usual.grownFor(textSize);
+  if (grown.Height() <= room) return grown;
+  return usual.scaledTo({room * usual.Width() / usual.Height(), room});
+}
+
+// The caption in the graphics' text size, or smaller where it would not fit. So that both fit the strip, a
+// grown picture takes half its growth from the margin above it, and a grown caption moves down by half its.
+void drawNavButton(Graphics& g, std::string_view caption, const Picture& usualPicture, bool selected,
+                   int textSize) {
+  const int captionBaseline = kCaptionBaseline + (g.TextSize - kLeastCaptionSize) / 2;
+  const int growth = usualPicture.grownFor(textSize).Height() - usualPicture.Height();
+  const int pictureTop = kPictureTop - growth / 2;
+  const Picture picture = navPicture(usualPicture, textSize, captionBaseline - g.TextAscent() - pictureTop);
+
   const Rect face = g.Bounds();
   g.ForeColor = selected ? kSelectionColor : kWhite;
   g.FillRect(face);
   g.ForeColor = selected ? kSelectedFrameColor : kBlack;
   g.DrawRect(selected ? face : Rect{0, face.bottom() - 1, face.width, 1});
-  g.DrawPicture(picture, {face.centered(picture.size()).left, kPictureTop});
+  g.DrawPicture(picture, {face.centered(picture.size()).left, pictureTop});
 
   g.ForeColor = selected ? kWhite : kBlack;
   g.Bold = selected;
   g.TextSize = fittingTextSize(g, caption, face.width - 2 * kCaptionMargin);
-  g.DrawString(caption, {whole((face.width - g.StringWidth(caption)) / 2), kCaptionBaseline});
+  g.DrawString(caption, {whole((face.width - g.StringWidth(caption)) / 2), captionBaseline});
 }
 
 }  // namespace
@@ -72,11 +86,12 @@ void wndMain::showNavigation() {
 
 void wndMain::TopBtn_Paint(Canvas& button, Graphics& g) {
   g.TextSize = captionSize(preferences.MainFont);
-  if (button.Index == indexOf(NavButton::Help)) return drawNavButton(g, "Help", TopHP(), false);
+  const int textSize = preferences.MainFont;
+  if (button.Index == indexOf(NavButton::Help)) return drawNavButton(g, "Help", TopHP(), false, textSize);
 
   const Area& area = kAreas[button.Index];
   const bool selected = button.Index == indexOf(ThisBtn);
-  drawNavButton(g, area.caption, selected ? area.selectedPicture() : area.picture(), selected);
+  drawNavButton(g, area.caption, selected ? area.selectedPicture() : area.picture(), selected, textSize);
 }
 
 bool wndMain::TopBtn_MouseDown(Canvas& button, Point /*click*/) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/drawing.h"
+#include "shell/pictures.h"
 
 namespace parlemo {
 namespace {
@@ -65,6 +66,15 @@ void moveAll(const VerbMover& mover, MoverList from, MoverList to) {
   refill(mover, {to});
 }
 
+// The buttons that add verbs point to the chosen list, the others away from it.
+void giveArrows(const VerbMover& mover) {
+  const int textSize = mover.window.preferences.MainFont;
+  for (BevelButton& button : mover.moveButtons) {
+    const bool adds = button.Index < indexOf(RemoveSelected);
+    button.SetIcon((adds ? ArrowRight() : ArrowLeft()).grownFor(textSize), BevelButton::IconPlace::Above);
+  }
+}
+
 }  // namespace
 
 MoverGeometry VerbMover::geometry() const {
@@ -86,6 +96,7 @@ void VerbMover::setUp() const {
     count.CenterText();
   }
   for (BevelButton& button : moveButtons) place(button, at.moveButtons[button.Index]);
+  giveArrows(*this);
   refill(*this);
 }
 

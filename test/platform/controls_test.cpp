@@ -159,6 +159,39 @@ TEST_F(Platform, AMarkGrowsWithLargeText) {
   EXPECT_EQ(robot.pixel(window, {beyondUsual, 55}), kSelectionColor);
 }
 
+// Left of the usual scroll bar, and within the large one.
+TEST_F(Platform, AScrollBarGrowsWithLargeText) {
+  constexpr int kLargeText = 22;
+  Listbox usual, large;
+  usual.Create(window.Surface(), {0, 0, 150, 100});
+  large.Create(window.Surface(), {0, 150, 150, 100});
+  large.SetTextSize(kLargeText);
+  for (Listbox* list : {&usual, &large}) list->SetRows(std::vector<ListRow>(40, {{"row"}}));
+  show();
+  const int x = 150 - Listbox::trim(kLargeText).width + 2;
+  EXPECT_EQ(robot.pixel(window, {x, 50}), kWhite);
+  EXPECT_NE(robot.pixel(window, {x, 200}), kWhite);
+}
+
+// Around the rows, where it is seen also on an empty list or one with no row chosen.
+TEST_F(Platform, AListShowsThatItHasTheFocus) {
+  constexpr Color kFocusColor{0x0060C0};
+  Listbox empty, unchosen;
+  empty.Create(window.Surface(), {0, 0, 150, 100});
+  unchosen.Create(window.Surface(), {200, 0, 150, 100});
+  unchosen.SetRows(std::vector<ListRow>(3, {{"row"}}));
+  show();
+  const auto edge = [&](const Listbox& list) {
+    return robot.pixel(window, {list.Left() + 2, list.Top() + list.Height() - 10});
+  };
+  for (Listbox* focused : {&unchosen, &empty}) {
+    focused->SetFocus();
+    robot.settle();
+    for (const Listbox* list : {&empty, &unchosen})
+      EXPECT_EQ(edge(*list), list == focused ? kFocusColor : kWhite) << list->Left();
+  }
+}
+
 // Lines of capitals and descenders, so that any part of a line that is shown leaves ink.
 TEST_F(Platform, ATextAreaEndsBelowItsLastWholeLine) {
   TextArea area;

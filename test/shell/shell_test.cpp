@@ -155,16 +155,45 @@ TEST(Resizing, TheTextSizeAndThePresetButtonsFollowTheWindow) {
   EXPECT_EQ(textSizeAfterResize(20, 18), 18);
 }
 
+// The rows of the picture above a caption on the navigation bar, and the blank rows between them.
+struct NavPicture {
+  int height = 0;
+  int gapToCaption = 0;
+};
+
+NavPicture navPictureAbove(Driver& app, std::string_view caption) {
+  const Rect letters = app.find(caption).value().box;
+  const std::vector<Color> pixels = app.pixels(app.window());
+  const auto inked = [&](int y) {
+    for (int x = letters.left; x < letters.right(); ++x) {
+      if (pixels[y * app->Width() + x] != kWhite) return true;
+    }
+    return false;
+  };
+  // Letters taller than the capitals reach above their box.
+  int top = letters.top;
+  while (inked(top - 1)) --top;
+  int last = top - 1;
+  while (last >= 0 && !inked(last)) --last;
+  int first = last;
+  while (first > 0 && inked(first - 1)) --first;
+  return {last - first + 1, top - 1 - last};
+}
+
 // Chosen on the options page, while the window keeps its size.
-TEST(Resizing, NavigationCaptionsAndSpinnersGrowOnlyWithLargeText) {
-  const std::tuple<Size, int, int, Size> cases[] = {
-      {{800, 578}, 14, 12, {15, 23}}, {{1000, 678}, 16, 12, {15, 23}}, {{1920, 1058}, 22, 16, {20, 31}}};
-  for (const auto& [size, textSize, captionSize, arrows] : cases) {
+TEST(Resizing, NavigationCaptionsAndPicturesAndSpinnersGrowOnlyWithLargeText) {
+  const std::tuple<Size, int, int, int, Size> cases[] = {{{800, 578}, 14, 12, 29, {15, 23}},
+                                                         {{1000, 678}, 16, 12, 29, {15, 23}},
+                                                         {{1920, 1058}, 22, 16, 36, {20, 31}}};
+  for (const auto& [size, textSize, captionSize, pictureHeight, arrows] : cases) {
     Driver app({.size = size, .settings = [](Preferences& p) { p.MainFont = kTextSizes.lowest; }});
     app.open(NavButton::Options);
     const UpDownArrows& spinner = app->Spinner[Spin::OptionsTextSize];
     while (app->preferences.MainFont < textSize) app.spin(spinner, 1);
     EXPECT_EQ(app.find("Custom Lists").value().size, captionSize) << size.width;
+    const NavPicture picture = navPictureAbove(app, "Custom Lists");
+    EXPECT_EQ(picture.height, pictureHeight) << size.width;
+    EXPECT_GE(picture.gapToCaption, 3) << size.width;
     EXPECT_EQ(spinner.Frame().size(), arrows) << size.width;
     EXPECT_EQ(app.layoutFaults(), "") << size.width;
   }

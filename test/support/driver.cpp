@@ -86,7 +86,7 @@ void Driver::click(const Control& control) {
 }
 
 void Driver::clickRow(Listbox& list, int row, Modifier modifier) {
-  const int rowsInView = (list.Height() - Listbox::kTrim.height) / list.RowHeight();
+  const int rowsInView = (list.Height() - Listbox::trim(list.TextSize()).height) / list.RowHeight();
   if (row < list.ScrollPosition() || row >= list.ScrollPosition() + rowsInView) list.SetScrollPosition(row);
   const int middle = (row - list.ScrollPosition()) * list.RowHeight() + list.RowHeight() / 2;
   click({list.Left() + 10, list.Top() + middle}, modifier);
