@@ -21,7 +21,6 @@ constexpr Color kOutlineColor{0xFF2E00};
 constexpr int kOutlineOval = 20;
 constexpr int kOutlinePen = 2;
 constexpr int kSmallestRoomyCell = 24;
-constexpr double kDigitHeight = 0.75;  // of the text size
 
 // How far the letters of the face reach above and below their baseline, accents and tails included, as
 // parts of the text size. Typed capitals keep their case.
@@ -40,7 +39,6 @@ int markingPen(int cell) { return cell < kSmallestRoomyCell ? 2 : 3; }
 
 // Small cells give a larger part of themselves to their text, which would otherwise be illegible.
 int letterSize(int cell) { return std::max(cell * 3 / 5, std::min(cell * 4 / 5, 12)); }
-int numberSize(int cell) { return std::max(cell * 7 / 20, std::min(cell * 9 / 20, 10)); }
 
 // A crossword's letters are read one by one, so they are larger: as large as an accented capital may be
 // in a cell of its own.
@@ -64,28 +62,17 @@ void fillCell(Graphics& g, const Grid& grid, GridPos at, Color color) {
   g.FillRect(areaOf(grid, at));
 }
 
-// Where a cell's number stands, just inside a check frame. The digits reach from the top to the bottom.
-Rect numberArea(Rect cell, int number) {
-  const Graphics g(numberSize(cell.width));
-  const int indent = markingPen(cell.width);
-  return {cell.left + indent, cell.top + indent, whole(g.StringWidth(std::to_string(number))),
-          rounded(g.TextSize * kDigitHeight)};
-}
-
-void drawClueNumbers(Graphics& g, const Grid& grid, const XWords& puzzle) {
-  const int size = std::exchange(g.TextSize, numberSize(cellSide(grid)));
-  g.ForeColor = kBlack;
-  for (const GridPos at : puzzle.cells.positions()) {
-    const int number = puzzle.cells[at].ClueNo;
-    if (number == 0) continue;
-    const Rect area = numberArea(areaOf(grid, at), number);
-    g.DrawString(std::to_string(number), {area.left, area.bottom()});
-  }
-  g.TextSize = size;
-}
-
 Point searchLetterPlace(const Graphics& g, Rect cell, double width) {
   return {whole(cell.left + 1 + (cell.width - width) / 2), baselineIn(g, cell.top, cell.height)};
+}
+
+// Where a cell's number stands, just inside a check frame. The digits reach from the top to the bottom. They
+// are bold, because thin strokes at a small size would be lost to grey.
+Rect numberArea(Rect cell, const std::string& digits, int size) {
+  Graphics g(size);
+  g.Bold = true;
+  const int indent = markingPen(cell.width);
+  return {cell.left + indent, cell.top + indent, whole(g.StringWidth(digits)), rounded(size * kDigitHeight)};
 }
 
 struct TypedLetter {
@@ -94,19 +81,21 @@ struct TypedLetter {
 };
 
 // In the middle of its room, with the middle of its reach there, which puts a lowercase letter's body in the
-// middle. Where it would touch the cell's number it moves right, then down, and at last grows smaller.
+// middle. Where it would touch the cell's number, of no width if it has none, it moves right, then down, and
+// at last grows smaller.
 TypedLetter placeTypedLetter(Graphics& g, Rect cell, const std::string& text, const Reach& reach,
-                             int number) {
+                             Rect number) {
   constexpr int kSmallestLetter = 8;
   const Rect room = letterRoom(cell);
-  const Rect digits = number == 0 ? Rect{} : numberArea(cell, number).inset(-1, -1);
+  const bool numbered = number.width > 0;
+  const Rect digits = number.inset(-1, -1);
   for (int size = typedLetterSize(cell.width);; --size) {
     g.TextSize = size;
     const double width = g.StringWidth(text);
     const double reachWidth = std::max(width, g.StringWidth("e"));  // an accent is as wide as an e
     double middle = room.left + room.width / 2.0;
     double baseline = room.top + room.height / 2.0 + (reach.up - reach.down) / 2 * size;
-    if (number != 0 && baseline - reach.up * size <= digits.bottom()) {
+    if (numbered && baseline - reach.up * size <= digits.bottom()) {
       middle = std::min(std::max(middle, digits.right() + reachWidth / 2), room.right() - reachWidth / 2);
       if (middle - reachWidth / 2 < digits.right()) baseline = digits.bottom() + reach.up * size;
     }
@@ -114,6 +103,37 @@ TypedLetter placeTypedLetter(Graphics& g, Rect cell, const std::string& text, co
     if (baseline + reach.down * size <= room.bottom() || size == kSmallestLetter)
       return {size, {rounded(left), rounded(baseline)}};
   }
+}
+
+// As large as lets a lowercase letter beside two digits keep most of its size. A small cell has no room for a
+// large number and a large letter both, and the two give way alike, since either is hard to read when small.
+int numberSize(int cell) {
+  constexpr int kSmallestNumber = 6;
+  constexpr double kLetterKept = 0.7;
+  const Rect area{0, 0, cell, cell};
+  const int letter = typedLetterSize(cell);
+  Graphics g;
+  int size = cell / 2;
+  while (size > kSmallestNumber &&
+         placeTypedLetter(g, area, "e", kLowercaseReach, numberArea(area, "22", size)).size <
+             letter * kLetterKept)
+    --size;
+  return size;
+}
+
+void drawClueNumbers(Graphics& g, const Grid& grid, const XWords& puzzle) {
+  const int size = std::exchange(g.TextSize, numberSize(cellSide(grid)));
+  const bool bold = std::exchange(g.Bold, true);
+  g.ForeColor = kBlack;
+  for (const GridPos at : puzzle.cells.positions()) {
+    const int number = puzzle.cells[at].ClueNo;
+    if (number == 0) continue;
+    const std::string digits = std::to_string(number);
+    const Rect area = numberArea(areaOf(grid, at), digits, g.TextSize);
+    g.DrawString(digits, {area.left, area.bottom()});
+  }
+  g.TextSize = size;
+  g.Bold = bold;
 }
 
 void drawSearchLetters(Graphics& g, const Grid& grid, const XWords& puzzle) {
@@ -130,13 +150,17 @@ void drawSearchLetters(Graphics& g, const Grid& grid, const XWords& puzzle) {
 
 void drawCrosswordLetters(Graphics& g, const Grid& grid, const XWords& puzzle) {
   const int size = g.TextSize;
+  const int numbers = numberSize(cellSide(grid));
   g.ForeColor = kBlack;
   for (const GridPos at : puzzle.cells.positions()) {
-    const char32_t letter = puzzle.cells[at].LetterTyped;
-    if (letter == kNoLetter) continue;
-    const std::string text = text::encode(letter);
-    const Reach& reach = text::lowercase(letter) == letter ? kLowercaseReach : kCapitalReach;
-    const TypedLetter placed = placeTypedLetter(g, areaOf(grid, at), text, reach, puzzle.cells[at].ClueNo);
+    const PuzzleCell& cell = puzzle.cells[at];
+    if (cell.LetterTyped == kNoLetter) continue;
+    const std::string text = text::encode(cell.LetterTyped);
+    const Reach& reach =
+        text::lowercase(cell.LetterTyped) == cell.LetterTyped ? kLowercaseReach : kCapitalReach;
+    const Rect area = areaOf(grid, at);
+    const Rect number = cell.ClueNo == 0 ? Rect{} : numberArea(area, std::to_string(cell.ClueNo), numbers);
+    const TypedLetter placed = placeTypedLetter(g, area, text, reach, number);
     g.TextSize = placed.size;
     g.DrawString(text, placed.baseline);
   }

@@ -20,6 +20,9 @@ inline constexpr Color kHighlightColor{0xFFCC66};    // the selected word or row
 inline constexpr Color kFrameColor{0x4C4C4C};
 inline constexpr Color kGreyText{0x999999};
 
+// How far digits reach above their baseline, as a part of the text size, with the edge that smoothing adds.
+inline constexpr double kDigitHeight = 0.75;
+
 enum class Align { Center, Left };
 
 // The baseline that puts a line of text in the middle of a band.

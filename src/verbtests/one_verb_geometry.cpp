@@ -124,8 +124,8 @@ SideSizes sideSizes(const PageMetrics& page) {
 }
 
 // Where the columns stand: both where the taller one would stand in the middle of the page. The question is
-// measured at its tallest, so that it keeps its place from one item to the next, and the side column spreads
-// out to end level with it.
+// measured at its tallest, so that it keeps its place from one item to the next. Both columns fill the band,
+// the shorter one with wider gaps, so that they also end level.
 Rect columnsBand(const PageMetrics& page, bool linked) {
   const int height = page.size.height;
   const Stack question =
@@ -136,14 +136,9 @@ Rect columnsBand(const PageMetrics& page, bool linked) {
 }
 
 // One share is the gap between two boxes.
-Bands boxesIn(Rect column, int top, int height, const Stack& stack) {
-  return Bands({column.left, top, column.width, height}, stack.heightOfAll, stack.boxes - 1);
-}
-
-// The question's boxes stand their own gaps apart.
-Bands questionBoxes(const PageMetrics& page, bool linked, const Stack& stack) {
-  const int top = columnsBand(page, linked).top;
-  return boxesIn(columnsOf(page).question, top, stack.extent(page.size.height), stack);
+Bands boxesIn(Rect column, const PageMetrics& page, bool linked, const Stack& stack) {
+  const Rect band = columnsBand(page, linked);
+  return Bands({column.left, band.top, column.width, band.height}, stack.heightOfAll, stack.boxes - 1);
 }
 
 }  // namespace
@@ -151,7 +146,7 @@ Bands questionBoxes(const PageMetrics& page, bool linked, const Stack& stack) {
 VerbColumn verbColumn(const PageMetrics& page, const VerbQuestion& question) {
   constexpr int kTitleRows = 2;
   const auto [rowHeight, quickAddHeight, buttonsHeight, stack] = verbSizes(page, question);
-  Bands bands = questionBoxes(page, false, stack);
+  Bands bands = boxesIn(columnsOf(page).question, page, false, stack);
 
   VerbColumn column;
   column.instruction = bands.take(page.HeadHeight);
@@ -176,7 +171,7 @@ LinkedColumn linkedColumn(const PageMetrics& page) {
   const auto [rowHeight, answerHeight, answerBoxHeight, firstVerbsHeight, buttonsHeight, stack] =
       linkedSizes(page);
   const int halfRow = rowHeight / 2;
-  Bands bands = questionBoxes(page, true, stack);
+  Bands bands = boxesIn(columnsOf(page).question, page, true, stack);
 
   LinkedColumn column;
   column.firstVerbs = {bands.take(firstVerbsHeight), 2, 5};
@@ -203,8 +198,7 @@ LinkedColumn linkedColumn(const PageMetrics& page) {
 
 SideColumn sideColumn(const PageMetrics& page, bool linked) {
   const auto [scoreHeight, keysHeight, accentsHeight, buttonsHeight, stack] = sideSizes(page);
-  const Rect band = columnsBand(page, linked);
-  Bands bands = boxesIn(columnsOf(page).side, band.top, band.height, stack);
+  Bands bands = boxesIn(columnsOf(page).side, page, linked, stack);
 
   SideColumn column;
   column.scoreTitle = bands.take(page.HeadHeight);

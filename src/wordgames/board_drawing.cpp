@@ -63,9 +63,13 @@ void drawGridAtSize(Graphics& g, int textSize, const Grid& grid, const auto& loo
 }
 
 // A single letter at the size of running text looks lost in its cell, and its accent is hard to tell.
-void drawLetterGrid(Graphics& g, const Grid& grid, const auto& lookAt) {
+int letterGridSize(const Graphics& g, const Grid& grid) {
   const int side = std::min(grid.area.width / grid.cols, grid.area.height / grid.rows);
-  drawGridAtSize(g, std::clamp(side * 3 / 4, g.TextSize, g.TextSize * 4 / 3), grid, lookAt);
+  return std::clamp(side * 3 / 4, g.TextSize, g.TextSize * 4 / 3);
+}
+
+void drawLetterGrid(Graphics& g, const Grid& grid, const auto& lookAt) {
+  drawGridAtSize(g, letterGridSize(g, grid), grid, lookAt);
 }
 
 void drawAnswerRow(Graphics& g, const Grid& grid, const auto& word, bool checked) {
@@ -76,10 +80,23 @@ void drawAnswerRow(Graphics& g, const Grid& grid, const auto& word, bool checked
 
 Look codeLook(int code) { return code == CodeWordsBoard::kNoCode ? Look{} : Look{std::to_string(code)}; }
 
-// Smaller than the letters, so that two digits stay clear of the lines.
-void drawCodeRow(Graphics& g, const Grid& grid, const CodeWordsBoard::Row& word) {
-  drawGridAtSize(g, g.TextSize * 6 / 7, grid,
-                 [&](int, int col) { return gapIfBlank(word.Answer[col], codeLook(word.Show2[col])); });
+// As tall as the low cells allow, a pixel clear of their lines, and no larger than the letters above them.
+// The digits stand in the middle of their own height, which has nothing below the baseline.
+void drawCodeRow(Graphics& g, const Grid& grid, const CodeWordsBoard::Row& word, int letterSize) {
+  constexpr int kClearance = 2;  // the line and a pixel
+  drawGrid(g, grid, [&](int, int col) { return gapIfBlank(word.Answer[col], Look{}); });
+  const Rect first = grid.cell(0, 0);
+  const int usual =
+      std::exchange(g.TextSize, std::min(letterSize, whole((first.height - 2 * kClearance) / kDigitHeight)));
+  while (g.StringWidth("22") > first.width - 2 * kClearance) --g.TextSize;
+  for (int col = 0; col < grid.cols; ++col) {
+    if (word.Answer[col] == kBlankCell || word.Show2[col] == CodeWordsBoard::kNoCode) continue;
+    const std::string digits = std::to_string(word.Show2[col]);
+    const Rect cell = grid.cell(col, 0);
+    g.DrawString(digits, {whole(cell.left + (cell.width + 1 - g.StringWidth(digits)) / 2),
+                          whole(cell.top + (cell.height + 1 + g.TextSize * kDigitHeight) / 2)});
+  }
+  g.TextSize = usual;
 }
 
 // Here, unlike in the other games, right and wrong show through the pick.
@@ -125,8 +142,9 @@ void drawBoard(Graphics& g, const MatchGeometry& geometry, const MatchWordsBoard
 void drawBoard(Graphics& g, const CodeGeometry& geometry, const CodeWordsBoard& board) {
   for (size_t index = 0; index < board.rows.size(); ++index) {
     const auto& word = board.rows[index];
-    drawAnswerRow(g, geometry.rows[index].cells, word, board.CheckIt);
-    drawCodeRow(g, geometry.rows[index].codes, word);
+    const Grid& cells = geometry.rows[index].cells;
+    drawAnswerRow(g, cells, word, board.CheckIt);
+    drawCodeRow(g, geometry.rows[index].codes, word, letterGridSize(g, cells));
   }
   drawLetterGrid(g, geometry.keyboard, [&](int row, int col) {
     const LetterTile& key = board.Show3[text::keyIndex(row, col)];

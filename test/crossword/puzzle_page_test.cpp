@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 #include <set>
 
@@ -203,8 +204,13 @@ TEST(CrosswordPage, LettersStandClearOfTheLinesTheFrameAndTheNumber) {
       EXPECT_LE(std::abs(o.box.center().y - middle.y), 1) << cell.width;
       EXPECT_GE(o.box.height * 3, cell.height) << "the letters fill their cells";
     }
-    const Ink number = inkWith(numbered, kNoLetter);
-    EXPECT_GE(number.box.height * 4, app.cell(numbered).height) << "the numbers are legible";
+    // Inside the cell's lines, the number is all there is.
+    inkWith(numbered, kNoLetter);
+    const Rect cell = app.cell(numbered);
+    const Ink number = inkIn(app.pixels(app.window()), app->Width(),
+                             {cell.left + 1, cell.top + 1, cell.width - 1, cell.height - 1});
+    EXPECT_GE(number.box.height * 10, cell.height * 3)
+        << "the numbers are legible in a cell of " << cell.width;
   }
 }
 

@@ -237,18 +237,28 @@ TEST_F(OneVerbTest, PastedTextHarmsNothing) {
 }
 
 // The question's column starts where it does for the tallest question, so it keeps its place from item to
-// item.
-TEST_F(OneVerbTest, TheColumnsStartLevelWhateverTheQuestion) {
-  for (const auto& [size, textSize] :
-       {std::pair{Size{800, 578}, 14}, {Size{1000, 678}, 16}, {Size{1920, 1030}, 22}}) {
-    app->preferences.MainFont = textSize;
+// item, and both columns end on one line, the shorter spreading its boxes out.
+TEST_F(OneVerbTest, TheColumnsStartAndEndLevelWhateverTheQuestion) {
+  const VerbQuestion questions[] = {
+      {6, 5, "ils / elles", true}, {3, 1, "nous", true}, {2, 0, "Present participle", false}};
+  for (const Size size : {Size{800, 578}, {1000, 678}, {1280, 800}, {1920, 1058}}) {
     app.resize(size);
-    const PageMetrics page = measurePage(app.window());
-    const int top = sideColumn(page, false).scoreTitle.top;
-    for (const VerbQuestion& question :
-         {VerbQuestion{6, 5, "ils / elles", true}, {1, 0, "Participe passé", false}})
-      EXPECT_EQ(verbColumn(page, question).instruction.top, top) << size.width << " x " << size.height;
-    EXPECT_EQ(linkedColumn(page).firstVerbs.area.top, sideColumn(page, true).scoreTitle.top) << size.width;
+    for (const int textSize : {kTextSizes.lowest, app->FontMax}) {
+      SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) + ", text " +
+                   std::to_string(textSize));
+      app->preferences.MainFont = textSize;
+      const PageMetrics page = measurePage(app.window());
+      const SideColumn side = sideColumn(page, false);
+      for (const VerbQuestion& question : questions) {
+        const VerbColumn column = verbColumn(page, question);
+        EXPECT_EQ(column.instruction.top, side.scoreTitle.top);
+        EXPECT_EQ(column.buttonBox.bottom(), side.buttonBox.bottom()) << question.rows << " rows";
+      }
+      const LinkedColumn linked = linkedColumn(page);
+      const SideColumn linkedSide = sideColumn(page, true);
+      EXPECT_EQ(linked.firstVerbs.area.top, linkedSide.scoreTitle.top);
+      EXPECT_EQ(linked.buttonBox.bottom(), linkedSide.buttonBox.bottom());
+    }
   }
 }
 

@@ -216,6 +216,36 @@ TEST(CodeWordsPage, AllThirtyNineCodesHaveTheirColoursAndGivenCellsCountAsRight)
   EXPECT_EQ(app.layoutFaults(), "");
 }
 
+// The rows of digits under the words are low: their digits fill them, in the middle and clear of the lines,
+// unless that would make them larger than the letters above.
+TEST(CodeWordsPage, TheCodesAreAsTallAsTheirCellsAllow) {
+  for (const auto& [size, textSize, filled] :
+       {std::tuple{Size{800, 578}, 14, true}, {Size{1000, 678}, 16, true}, {Size{1920, 1058}, 22, false}}) {
+    GameDriver<CodeWordsBoard> app({.size = size});
+    app->preferences.MainFont = textSize;
+    app.deal(itemsAnswering({"abcdefghijkl", "m", "n", "o", "p", "q"}));
+    const std::vector<Color> pixels = app.pixels(app.window());
+    const Grid codes = app.geometry().rows[0].codes;
+    for (int col = 0; col < codes.cols; ++col) {
+      SCOPED_TRACE(std::to_string(size.width) + " wide, column " + std::to_string(col));
+      const Rect cell = app.inWindow(codes.cell(col, 0));
+      int top = cell.bottom(), bottom = cell.top;
+      for (int y = cell.top + 1; y < cell.bottom(); ++y) {
+        for (int x = cell.left + 1; x < cell.right(); ++x) {
+          if ((pixels[y * app->Width() + x].rgb & 0xFF) >= 0xD8) continue;
+          top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+      }
+      const int above = top - cell.top - 1, below = cell.bottom() - bottom;
+      EXPECT_GE(std::min(above, below), 1);
+      EXPECT_LE(std::abs(above - below), 1);
+      if (filled) {
+        EXPECT_GE(3 * (bottom - top), 2 * (cell.height - 1));
+      }
+    }
+  }
+}
+
 TEST(SelectLettersPage, LinesBelongToTheLaterCellAndFramesToTheirGrid) {
   GameDriver<SelectLettersBoard> app;
   app.deal(sixItems());
