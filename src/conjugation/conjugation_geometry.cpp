@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/lists.h"
 #include "shell/drawing.h"
 
 namespace parlemo {
@@ -81,11 +82,15 @@ SideBar takeSideBar(Rect& page, int textSize, int headHeight, int gap) {
   side.legend = takeBottom(rest, 2 * (g.TextHeight() + gap / 2), gap);
   takeFilter(side, rest, headHeight, gap);
 
+  // The list shows whole rows, and the search field keeps to it; what the rows leave lies below them both.
   const Size clear = buttonSize(g, "Clear");
-  side.searchField = takeBottom(rest, clear.height + 2, gap);
+  const int searchHeight = clear.height + 2;
+  const int rowHeight = Listbox::rowHeightFor(textSize);
+  const int rows = (rest.height - gap - searchHeight - Listbox::trim(textSize).height) / rowHeight;
+  side.list = takeTop(rest, rows * rowHeight + Listbox::trim(textSize).height, gap);
+  side.searchField = takeTop(rest, searchHeight);
   side.searchLabel = takeLeft(side.searchField, whole(g.StringWidth(kSearchLabel)) + 1, gap);
   side.clearButton = takeRight(side.searchField, clear.width - g.TextSize / 2, gap);
-  side.list = rest;
   return side;
 }
 

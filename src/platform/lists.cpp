@@ -170,9 +170,9 @@ void Listbox::SetScrollPosition(int row) {
   widgetAs<View>().verticalScrollBar()->setValue(row);
 }
 
-int Listbox::RowHeight() const {
-  return look_.rowHeight > 0 ? look_.rowHeight : Graphics(TextSize()).TextHeight() + 3;
-}
+int Listbox::RowHeight() const { return look_.rowHeight > 0 ? look_.rowHeight : rowHeightFor(TextSize()); }
+
+int Listbox::rowHeightFor(int textSize) { return Graphics(textSize).TextHeight() + 3; }
 
 void Listbox::SetLook(Look look) {
   look_ = std::move(look);

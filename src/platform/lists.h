@@ -46,6 +46,8 @@ public:
   void SetScrollPosition(int row);
 
   int RowHeight() const;
+  // A row's height where the look follows the text size.
+  static int rowHeightFor(int textSize);
   void SetLook(Look look);
   void AllowSeveralRows();
   // The user cannot leave the list without a selected row.

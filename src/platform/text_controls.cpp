@@ -3,9 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QValidator>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt.h"
@@ -33,6 +36,7 @@ public:
   }
 };
 
+// The margins lie outside the viewport, so that its top is always the top of a line.
 class TextAreaWidget : public QTextEdit {
 public:
   explicit TextAreaWidget(QWidget* parent) : QTextEdit(parent) {
@@ -41,14 +45,22 @@ public:
     setContextMenuPolicy(Qt::NoContextMenu);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    document()->setDocumentMargin(kMargin);
-    // What the viewport leaves below the lines is the colour of the page.
+    document()->setDocumentMargin(0);
+    // What the viewport leaves around the lines is the colour of the page.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, &TextAreaWidget::keepToLines);
   }
 
 private:
   static constexpr int kMargin = 8;
+
+  // The wheel scrolls over the margins too.
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::Wheel) return QTextEdit::event(event);
+    wheelEvent(static_cast<QWheelEvent*>(event));
+    return true;
+  }
 
   void changeEvent(QEvent* event) override {
     constexpr int kEmsInColumn = 7;
@@ -63,18 +75,37 @@ private:
     QTextEdit::resizeEvent(event);
   }
 
-  // Ends the viewport below the last line that it shows whole, at the top of the text.
+  int lineTop(long line) const { return static_cast<int>(std::lround(static_cast<double>(line) * line_)); }
+
+  // Ends the viewport below the last line that it shows whole; one step of the arrows is a line. After a new
+  // text size, the old scroll position may cut a line.
   void showWholeLines() {
     QTextDocument probe;
     probe.setDefaultFont(font());
     probe.setDocumentMargin(0);
     probe.setPlainText("\n");
-    const double line = probe.size().height() / 2;
+    line_ = probe.size().height() / 2;
     const int height = contentsRect().height();
-    const double lines = std::floor((height - 2 * kMargin) / line);
-    const int shown = std::max(static_cast<int>(std::ceil(kMargin + lines * line)), 0);
-    setViewportMargins(0, 0, 0, std::max(height - shown, 0));
+    const int shown = std::max(lineTop(static_cast<long>((height - 2 * kMargin) / line_)), 0);
+    setViewportMargins(kMargin, kMargin, kMargin, std::max(height - kMargin - shown, 0));
+    QScrollBar& bar = *verticalScrollBar();
+    bar.setSingleStep(std::max(lineTop(1), 1));
+    bar.setValue(lineTop(std::lround(bar.value() / line_)));
   }
+
+  // Whatever moved the scroll bar (its arrows, a page step, the wheel or a drag) stops at the top of the
+  // nearest line, and at least one line further than it was.
+  void keepToLines() {
+    QScrollBar& bar = *verticalScrollBar();
+    const int moved = bar.sliderPosition() - bar.value();
+    if (moved == 0) return;
+    long line = std::lround(bar.sliderPosition() / line_);
+    const long now = std::lround(bar.value() / line_);
+    if (line == now) line += moved > 0 ? 1 : -1;
+    bar.setSliderPosition(std::clamp(lineTop(line), bar.minimum(), bar.maximum()));
+  }
+
+  double line_ = 1;
 };
 
 }  // namespace

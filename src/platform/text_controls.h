@@ -51,7 +51,7 @@ private:
 };
 
 // Wrapped paragraphs with a scroll bar, only to be read; it never takes the focus. Character 13 breaks a
-// line, and a tab moves on to the next column.
+// line, and a tab moves on to the next column. It scrolls by whole lines and shows only whole lines.
 class TextArea : public Control {
 public:
   std::string Text() const;

@@ -195,7 +195,7 @@ SelectGeometry geometryOf(const SelectLettersBoard& board, const GameMetrics& me
   const Rect room = geometry.frame.board;
 
   // The English needs its room only once it is shown, so until then the cells take what it leaves, as far as
-  // their shape allows, and the buttons stand in the middle of it.
+  // their shape allows. Each button stands where its row's English will start.
   const int columns = board.MaxLen();
   const int rowHeight = (room.height - kGridGap) / 2 / count;
   const int cellRoom = room.width - kGridGap - englishLineWidth(metrics);
@@ -212,7 +212,6 @@ SelectGeometry geometryOf(const SelectLettersBoard& board, const GameMetrics& me
   for (int row = 0; row < count; ++row) {
     const Rect line = side.cell(0, row).centered({SideWidth, metrics.buttonHeight});
     geometry.english.push_back(englishLine(line, metrics));
-    geometry.english.back().showEnglish = line.centered({metrics.showEnglishWidth, line.height});
   }
   return geometry;
 }

@@ -136,6 +136,25 @@ TEST(ConjugationPage, TheLongestTextsAndEveryRuleFitAtTheLargestTextSize) {
   }
 }
 
+// The last row that shows, chosen, colours the list down to its frame.
+TEST(ConjugationPage, TheVerbListShowsOnlyWholeRows) {
+  for (const Size size : {kSmallestWindow, {900, 628}, {1000, 678}, {1280, 800}, {1600, 900}, {1920, 1058}}) {
+    for (const int textSize : {kTextSizes.lowest, kTextSizes.highest}) {
+      SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", text " << textSize);
+      Reader app({.size = size, .settings = [=](Preferences& p) { p.MainFont = textSize; }});
+      Listbox& list = app.list();
+      const Rect frame = list.Frame();
+      const int rows = (frame.height - Listbox::trim(textSize).height) / list.RowHeight();
+      app.run([&] { list.SetListIndex(rows - 1); });
+      ASSERT_EQ(list.ScrollPosition(), 0);
+      // Inside the frame, and inside the ring of the list's focus with its light inner edge.
+      constexpr int kInside = 6;
+      const int x = frame.left + kInside;
+      EXPECT_EQ(app.pixel({x, frame.bottom() - kInside}), app.pixel({x, frame.bottom() - list.RowHeight()}));
+    }
+  }
+}
+
 TEST(ConjugationPage, EachBlockOpensItsOwnRuleInPlaceOfTheFilter) {
   Reader app;
   for (std::size_t i = 0; i < kTensesInTableOrder.size(); ++i) {

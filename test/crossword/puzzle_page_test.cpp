@@ -230,12 +230,17 @@ TEST(WordSearchPage, IsSolvedByDraggingFromEitherEnd) {
 TEST(WordSearchPage, FindsTheWordThatTheDrawnLineCoversOrThatTwoClicksEnd) {
   PuzzlePage app(largest(PuzzleType::SearchAllDirections));
   const auto& words = app.puzzle().hiddenWords;
-  const auto diagonal = std::ranges::find_if(words, [](const Clue& word) { return isDiagonal(word.step()); });
+  const auto diagonal = std::ranges::find_if(
+      words, [](const Clue& word) { return isDiagonal(word.step()) && word.nCharsAns > 2; });
   ASSERT_NE(diagonal, words.end());
   const Clue& word = *diagonal;
-  const GridPos beside = word.last() - GridPos{0, word.step().Row};
-  app.drag(app.cell(word.first).center(), app.cell(beside).center());
-  EXPECT_TRUE(word.ShowClue);
+  for (const GridPos side : {GridPos{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+    const GridPos beside = word.last() + side;
+    if (!app.puzzle().cells.contains(beside)) continue;
+    app.drag(app.cell(word.first).center(), app.cell(beside).center());
+    EXPECT_TRUE(word.ShowClue) << beside.Col << ", " << beside.Row;
+    app.press(PuzzleButton::Clear);
+  }
 
   const Clue& other = words[diagonal == words.begin() ? 1 : 0];
   const auto filled = [&](GridPos at) { return app.fill(app.cell(at)); };

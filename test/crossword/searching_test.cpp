@@ -72,6 +72,42 @@ TEST(Searching, ADragFindsTheFirstWordNotYetFoundBetweenItsEnds) {
   }
 }
 
+// Such a cell is as near to the end of the diagonal before it as to the one after.
+TEST(Searching, ADiagonalLetGoBesideAnEndOfAWordEndsOnIt) {
+  const Clue word = smallSearch().hiddenWords[2];
+  const std::tuple<GridPos, GridPos> ends[] = {{word.first, word.last()}, {word.last(), word.first}};
+  for (const auto& [from, to] : ends) {
+    for (const GridPos beside : {GridPos{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      SCOPED_TRACE(testing::Message() << to.Col + beside.Col << ", " << to.Row + beside.Row);
+      XWords puzzle = smallSearch();
+      startDrag(puzzle, from);
+      const GridPos distance = to + beside - from;
+      continueDrag(puzzle, to + beside, {distance.Col * 30, distance.Row * 30});
+      EXPECT_EQ(marked(puzzle, kDragMark), word.cells());
+      endDrag(puzzle);
+      EXPECT_EQ(found(puzzle), "..x.");
+    }
+  }
+}
+
+TEST(Searching, BetweenTwoEndsAWordStillToFindComesFirst) {
+  XWords puzzle = smallSearch();
+  puzzle.hiddenWords.push_back({{{5, 5}, Bearing::DownRight, 5}});  // one letter longer than the third
+  const std::tuple<GridPos, GridPos, int, const char*> drags[] = {
+      {{5, 5}, {9, 8}, 5, "....x"},  // both are to find: the longer
+      {{5, 5}, {9, 8}, 4, "..x.x"},
+      {{5, 5}, {8, 9}, 5, "..x.x"},  // both found: the longer again
+      {{4, 4}, {8, 7}, 5, "..x.x"},  // no word: the longer
+  };
+  for (const auto& [from, to, cells, expected] : drags) {
+    startDrag(puzzle, from);
+    continueDrag(puzzle, to, {to.Col - from.Col, to.Row - from.Row});
+    EXPECT_EQ(std::ssize(marked(puzzle, kDragMark)), cells);
+    endDrag(puzzle);
+    EXPECT_EQ(found(puzzle), expected);
+  }
+}
+
 TEST(Searching, TwoClicksInARowFindTheWordBetweenThem) {
   XWords puzzle = smallSearch();
   const auto click = [&](GridPos at) { drag(puzzle, at, at); };

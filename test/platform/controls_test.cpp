@@ -216,6 +216,73 @@ TEST_F(Platform, ATextAreaEndsBelowItsLastWholeLine) {
   }
 }
 
+// Numbered, so that no two screens of them look alike.
+std::string numberedLines(int first, int last) {
+  std::vector<std::string> lines;
+  for (int line = first; line <= last; ++line) lines.push_back(std::to_string(line) + " Mgj");
+  return text::join(lines, "\r");
+}
+
+// Wherever the wheel, the arrows, a page step or a drag leave it, and after a new text size, the area shows
+// what a fresh one shows of the text from some line on.
+TEST_F(Platform, ATextAreaScrollsByWholeLines) {
+  constexpr int kLastLine = 19;
+  constexpr int kWidth = 200;
+  TextArea scrolled, fresh;
+  scrolled.Create(window.Surface(), {});
+  fresh.Create(window.Surface(), {});
+  show();
+  for (const auto& [textSize, height] : {std::pair{14, 131}, {16, 150}, {22, 177}}) {
+    SCOPED_TRACE(testing::Message() << "text " << textSize << ", height " << height);
+    // The first line in view, or -1 if it is not a fresh area's.
+    const auto firstLine = [&, height = height] {
+      for (int line = 0; line <= kLastLine; ++line) {
+        fresh.SetText(numberedLines(line, kLastLine));
+        robot.settle();
+        const std::vector<Color> pixels = robot.pixels(window);
+        const auto row = [&](int y) { return pixels.begin() + y * window.Width(); };
+        bool same = true;
+        for (int y = 0; y < height && same; ++y)
+          same = std::equal(row(y), row(y) + kWidth / 2, row(y) + kWidth);
+        if (same) return line;
+      }
+      return -1;
+    };
+    for (TextArea* area : {&scrolled, &fresh}) area->SetTextSize(textSize);
+    scrolled.SetFrame({0, 0, kWidth, height});
+    fresh.SetFrame({kWidth, 0, kWidth, height});
+    scrolled.SetText(numberedLines(0, kLastLine));
+    const Point text{kWidth / 4, height / 2};
+    const int bar = kWidth - 3;
+
+    robot.wheel(window, text, 20);
+    const int shown = kLastLine + 1 - firstLine();
+    EXPECT_GT(shown, 3);
+    robot.wheel(window, text, -20);
+    EXPECT_EQ(firstLine(), 0);
+    robot.wheel(window, text, 1);
+    EXPECT_EQ(firstLine(), 3) << "a notch is three lines";
+    robot.wheel(window, {2, 2}, -1);
+    EXPECT_EQ(firstLine(), 0) << "also over the margin";
+
+    robot.press(window, {bar, height / 4});
+    robot.moveTo(window, {bar, height / 4 + 23});
+    robot.release(window, {bar, height / 4 + 23});
+    const int dragged = firstLine();
+    EXPECT_GT(dragged, 0);
+    robot.press(window, {bar, height - 3});
+    robot.release(window, {bar, height - 3});
+    EXPECT_EQ(firstLine(), dragged + 1) << "the lower arrow";
+    robot.wheel(window, text, -20);
+    robot.press(window, {bar, height * 3 / 4});
+    robot.release(window, {bar, height * 3 / 4});
+    EXPECT_EQ(firstLine(), shown) << "a page";
+
+    for (TextArea* area : {&scrolled, &fresh}) area->SetTextSize(textSize + 3);
+    EXPECT_GE(firstLine(), 0);
+  }
+}
+
 TEST_F(Platform, AScrollBarsThumbStandsOutFromItsTrack) {
   TextArea area;
   area.Create(window.Surface(), {0, 0, 200, 200});

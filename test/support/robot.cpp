@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <cstdlib>
 #include <map>
 
 #include "platform/application.h"
@@ -106,6 +108,19 @@ void Robot::moveTo(Window& window, Point point) {
 void Robot::release(Window& window, Point point, Modifier modifier) {
   sendMouse(QTest::MouseRelease, window, point, modifier);
   settle();
+}
+
+void Robot::wheel(Window& window, Point point, int notches) {
+  constexpr int kNotch = 120;  // in eighths of a degree
+  QWindow* target = inputWindow(window);
+  const QPointF place = target->mapFromGlobal(window.widget().mapToGlobal(toQt(point)));
+  const QPoint turn{0, notches < 0 ? kNotch : -kNotch};
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    QWheelEvent event(place, target->mapToGlobal(place), {}, turn, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+    settle();
+  }
 }
 
 void Robot::clickControl(const Control& control) {

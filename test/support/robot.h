@@ -34,6 +34,9 @@ public:
   void press(Window& window, Point point, Modifier modifier = Modifier::None);
   void moveTo(Window& window, Point point);
   void release(Window& window, Point point, Modifier modifier = Modifier::None);
+  // Turns the wheel under the pointer that many notches towards the user, which scrolls down; a negative
+  // count turns it away.
+  void wheel(Window& window, Point point, int notches);
   // In the middle of the control, in whichever window it is.
   void clickControl(const Control& control);
   void key(Window& window, char32_t code, Modifier modifier = Modifier::None);

@@ -259,14 +259,23 @@ TEST(SelectLettersPage, LinesBelongToTheLaterCellAndFramesToTheirGrid) {
   EXPECT_EQ(app.colorOf(Spot::tile(5, 0)), kNoLetterColor);
 }
 
-// Before the English shows, the cells take the room that it will need, and its buttons stand in its middle.
+// Before the English shows, the cells take the room that it will need.
 TEST(SelectLettersPage, TheBoardSpansThePageBeforeAndAfterTheEnglishShows) {
   GameDriver<SelectLettersBoard> app({.size = {1000, 678}});
   const SelectGeometry geometry = app.geometry();
   const int width = geometry.english[0].details.right() - geometry.cells.area.left;
   EXPECT_GE(width * 10, app->Pages.Width() * 9);
-  for (const EnglishLine& line : geometry.english)
-    EXPECT_NEAR(line.showEnglish.center().x, (line.text.left + line.details.right()) / 2, 1);
+}
+
+TEST(SelectLettersPage, TheEnglishStartsWhereTheOtherRowsButtonsDo) {
+  for (const Size size : {Size{1000, 678}, Size{1280, 800}}) {
+    GameDriver<SelectLettersBoard> app({.size = size});
+    app.click(app->wg1bnShowEng[0]);
+    const Rect english = app.inWindow(app.geometry().english[0].text);
+    EXPECT_EQ(app.pixel({english.left, english.center().y}), kBlack) << "its frame";
+    EXPECT_NE(app.pixel({english.left - 1, english.center().y}), kBlack);
+    for (int row = 1; row < 6; ++row) EXPECT_EQ(app->wg1bnShowEng[row].Frame().left, english.left) << row;
+  }
 }
 
 }  // namespace
