@@ -72,8 +72,9 @@ bool hasCircumflexedIOrU(std::string_view form) {
   return text::contains(form, "î") || text::contains(form, "û");
 }
 
-// One that the reform may drop belongs to the stem, and so shows in the infinitive (dîner, connaître) or in
-// the présent (il plaît). Most verbs have none, and this spares looking at all their forms at start-up.
+// A circumflex that the reform may drop belongs to the stem, and so shows in the infinitive (dîner,
+// connaître) or in the présent (il plaît). Most verbs have none, and this spares looking at all their forms
+// at start-up.
 bool mayDropCircumflex(const Verb& verb) {
   return hasCircumflexedIOrU(verb.Infinitive) || std::ranges::any_of(verb.Present.forms, hasCircumflexedIOrU);
 }
