@@ -38,7 +38,10 @@ void AddReflexive(Verb& verb) {
   for (const Tense tense : kFiniteTenses) {
     for (const Person person : kPersons) addPronoun(verb.conjugation(tense).forms[person], tense, person);
   }
-  for (OtherSpelling& other : verb.OtherSpellings) addPronoun(other.form, other.tense, other.person);
+  for (OtherSpelling& other : verb.OtherSpellings) {
+    // The participe passé stands without one, as in the table: entraîné.
+    if (other.tense != Tense::PartPasse) addPronoun(other.form, other.tense, other.person);
+  }
 }
 
 void UpdateTotals(Verb& verb) {

@@ -1,8 +1,12 @@
 // The spellings that a current dictionary gives beside the table's. Some verbs have a second présent, or a
 // second stem before a mute e, and the tenses built on those follow: paye and que je paye beside paie, je
-// m'assois and je m'assoyais beside je m'assieds and je m'asseyais. The table keeps the forms of the rules.
+// m'assois and je m'assoyais beside je m'assieds and je m'asseyais. The 1990 reform adds its own: il connait,
+// je cèderai, il renouvèle. The table keeps the forms of the rules.
+#include <algorithm>
+
 #include "engine/spelling.h"
 #include "engine/tenses.h"
+#include "text/text.h"
 
 namespace parlemo {
 namespace {
@@ -18,7 +22,71 @@ constexpr WordRule kOtherFutureStemRules[] = {
     {is("asseoir"),  "assoir"},
     {is("rasseoir"), "rassiér"},
 };
+
+// Grammars give both: veux, voulons, voulez beside veuille, veuillons, veuillez.
+constexpr RowRule kOtherImperatifRules[] = {
+    {is("vouloir"),  "/veux//veuillons/voulez/"},
+};
+
+constexpr WordRule kOtherInfinitiveRules[] = {
+    {is("asseoir"),  "assoir"},
+};
 // clang-format on
+
+// The reform drops the circumflex of i and u, but keeps it where it tells words apart: dû from du, mûr from
+// mur, and croître from croire wherever they would read alike (il croît, il a crû). What croître builds on
+// its infinitive cannot be taken for croire: croitra, croitre.
+constexpr std::string_view kWordsKeepingCircumflex[] = {"dû", "mû", "crû"};
+constexpr Family kVerbsKeepingCircumflex = is("mûrir");
+constexpr Family kUnlikeCroireOnItsInfinitive = is("croître");
+constexpr Tense kTensesOnTheInfinitive[] = {Tense::Futur, Tense::Conditionnel, Tense::Infinitif};
+
+constexpr char32_t kEndingsCircumflexes[] = U"âîû";
+
+char32_t withoutCircumflex(char32_t letter) {
+  if (letter == U'î') return U'i';
+  if (letter == U'û') return U'u';
+  return letter;
+}
+
+bool keepsCircumflex(const Verb& verb, Tense tense) {
+  if (kVerbsKeepingCircumflex.has(verb)) return true;
+  return kUnlikeCroireOnItsInfinitive.has(verb) &&
+         std::ranges::find(kTensesOnTheInfinitive, tense) == std::end(kTensesOnTheInfinitive);
+}
+
+// The endings of nous and vous in the passé simple keep theirs, which is the word's last: dinâmes, connûmes.
+std::string wordWithoutCircumflex(std::string_view word, bool endingKeepsIt) {
+  if (std::ranges::find(kWordsKeepingCircumflex, word) != std::end(kWordsKeepingCircumflex)) {
+    return std::string(word);
+  }
+  std::u32string letters = text::decode(word);
+  const auto ending = endingKeepsIt ? letters.find_last_of(kEndingsCircumflexes) : std::u32string::npos;
+  const auto beforeEnding = std::span(letters).first(std::min(ending, letters.size()));
+  std::ranges::transform(beforeEnding, beforeEnding.begin(),
+                         [](char32_t letter) { return withoutCircumflex(letter); });
+  return text::encode(letters);
+}
+
+bool hasCircumflexedIOrU(std::string_view form) {
+  return text::contains(form, "î") || text::contains(form, "û");
+}
+
+// A circumflex that the reform may drop belongs to the stem, and so shows in the infinitive (dîner,
+// connaître) or in the présent (il plaît). Most verbs have none, and this spares looking at all their forms
+// at start-up.
+bool mayDropCircumflex(const Verb& verb) {
+  return hasCircumflexedIOrU(verb.Infinitive) || std::ranges::any_of(verb.Present.forms, hasCircumflexedIOrU);
+}
+
+std::string reformedCircumflexes(const Verb& verb, Tense tense, Person person, std::string_view form) {
+  if (!hasCircumflexedIOrU(form) || keepsCircumflex(verb, tense)) return std::string(form);
+  const bool endingKeepsIt =
+      tense == Tense::PasseSimple && (person == Person::Nous || person == Person::Vous);
+  std::vector<std::string> words = text::split(form, " ");
+  for (std::string& word : words) word = wordWithoutCircumflex(word, endingKeepsIt);
+  return text::join(words, " ");
+}
 
 // The tenses that are built on a second présent or stem, taken through the same steps.
 void conjugateOnPresent(Verb& verb, Row&& present, std::optional<std::string>&& futureStem) {
@@ -30,7 +98,7 @@ void conjugateOnPresent(Verb& verb, Row&& present, std::optional<std::string>&& 
   CalcImperatifTense(verb);
 }
 
-std::optional<Verb> otherConjugation(const Verb& verb) {
+std::optional<Verb> onOtherPresent(const Verb& verb) {
   std::optional<Verb> other;
   if (auto stem = otherStemBeforeMuteE(verb)) {
     other = verb;
@@ -42,18 +110,47 @@ std::optional<Verb> otherConjugation(const Verb& verb) {
   return other;
 }
 
+// The reform lets the futur keep the è that the présent opens: je cède, je cèderai.
+std::optional<std::string> futureStemOnOpenE(const Verb& verb) {
+  if (verb.Ending != VerbEnding::Er || !text::contains(verb.InfinSinSe, "é")) return std::nullopt;
+  const std::string stem = stemBeforeFinalMuteE(verb);
+  if (stem == stemBeforeMuteE(verb)) return std::nullopt;
+  return stem + "er";
+}
+
+// The verb again, as it is conjugated on each of its other spellings; mostly none.
+std::vector<Verb> otherConjugations(const Verb& verb) {
+  std::vector<Verb> others;
+  if (auto other = onOtherPresent(verb)) others.push_back(std::move(*other));
+  if (const auto stem = futureStemOnOpenE(verb)) CalcFuturConditionnelTense(others.emplace_back(verb), *stem);
+  if (auto imperatif = applyRules(kOtherImperatifRules, verb))
+    others.emplace_back(verb).Imperatif.forms = std::move(*imperatif);
+  if (auto infinitive = applyRules(kOtherInfinitiveRules, verb))
+    others.emplace_back(verb).Infinitive = std::move(*infinitive);
+  return others;
+}
+
 }  // namespace
 
 void CalcOtherSpellings(Verb& verb) {
-  const auto other = otherConjugation(verb);
-  if (!other) return;
+  const std::vector<Verb> others = otherConjugations(verb);
+  if (others.empty() && !mayDropCircumflex(verb)) return;
   for (const Tense tense : kTenses) {
     for (const Person person : kPersons) {
-      // A participle has one form, and takes the reflexive pronoun of il.
+      // A participle or the infinitive has one form, and takes the reflexive pronoun of il.
       if (!isFinite(tense) && person != Person::Il) continue;
       const std::string& form = verb.form(tense, person);
-      const std::string& otherForm = other->form(tense, person);
-      if (!form.empty() && otherForm != form) verb.OtherSpellings.push_back({tense, person, otherForm});
+      if (form.empty()) continue;
+      std::vector<std::string> spellings = {form};
+      const auto add = [&](std::string spelling) {
+        if (!spelling.empty() && std::ranges::find(spellings, spelling) == spellings.end())
+          spellings.push_back(std::move(spelling));
+      };
+      for (const Verb& other : others) add(other.form(tense, person));
+      for (std::size_t i = 0, count = spellings.size(); i < count; ++i)
+        add(reformedCircumflexes(verb, tense, person, spellings[i]));
+      for (std::string& spelling : std::span(spellings).subspan(1))
+        verb.OtherSpellings.push_back({tense, person, std::move(spelling)});
     }
   }
 }

@@ -31,10 +31,15 @@ constexpr WordRule kBeforeMuteERules[] = {
 };
 
 constexpr WordRule kOtherBeforeMuteERules[] = {
-    {endsIn("ayer"),  "yer",  "y"},   // the y may stay
-    {is("harceler"),  "eler", "èl"},  // like peler
+    {endsIn("ayer"), "yer",  "y"},   // the y may stay
+    // Since the 1990 reform any -eler or -eter verb may take è, as peler and acheter do.
+    {endsIn("eler"), "eler", "èl"},
+    {endsIn("eter"), "eter", "èt"},
 };
 // clang-format on
+
+// But for these, whose double consonant stays the only spelling.
+constexpr Family kDoubleConsonantOnly = endsIn("appeler", "jeter");
 
 // The u of "gu" and "qu" is no vowel: déléguer.
 bool isConsonantGroup(std::string_view letters) {
@@ -64,7 +69,10 @@ std::string stemBeforeMuteE(const Verb& verb) {
 std::string stemBeforeFinalMuteE(const Verb& verb) { return withOpenE(stemBeforeMuteE(verb)); }
 
 std::optional<std::string> otherStemBeforeMuteE(const Verb& verb) {
-  return applyRules(kOtherBeforeMuteERules, verb);
+  if (kDoubleConsonantOnly.has(verb)) return std::nullopt;
+  auto stem = applyRules(kOtherBeforeMuteERules, verb);
+  // peler and acheter have it already.
+  return stem && *stem == stemBeforeMuteE(verb) ? std::nullopt : stem;
 }
 
 }  // namespace parlemo

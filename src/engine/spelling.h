@@ -19,8 +19,8 @@ std::string stemBeforeAOrO(const Verb& verb);
 std::string stemBeforeMuteE(const Verb& verb);
 // Before a mute e that ends the word: the same, and cèd-e as well.
 std::string stemBeforeFinalMuteE(const Verb& verb);
-// Where a current dictionary gives a second spelling of that stem: pay-e beside pai-e, harcèl-e beside
-// harcell-e. It serves before every mute e.
+// Where a current dictionary gives a second spelling of that stem: pay-e beside pai-e, renouvèl-e beside
+// renouvell-e. It serves before every mute e.
 std::optional<std::string> otherStemBeforeMuteE(const Verb& verb);
 
 }  // namespace parlemo

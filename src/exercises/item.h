@@ -40,7 +40,8 @@ struct Item {
   // Of `Answer`, the other spellings that are right as well: "paye" beside "paie", "essaye de" beside
   // "essaie de". What the pages show is `Answer`.
   std::vector<std::string> otherAnswers;
-  std::string Infin;  // linked verbs: "parler", "me laver"
+  std::string Infin;                     // linked verbs: "parler", "me laver"
+  std::vector<std::string> otherInfins;  // of `Infin`, as `otherAnswers` of `Answer`: "diner" beside "dîner"
   std::string EngTrans;
   std::string PronounStr;
 

@@ -50,13 +50,28 @@ std::string englishClause(const EnglishPresent& english, Person person) {
   return std::string(kEnglishSubjects[person]) + " " + std::string(verb);
 }
 
+// The infinitive as the person says it: "parler", "me laver".
+std::string infinitiveFor(const Verb& verb, std::string_view bare, Person person) {
+  return verb.Reflexive ? withReflexivePronoun(person, bare) : std::string(bare);
+}
+
+// Without the pronoun that the verb table gives them, which is that of il.
+std::vector<std::string> otherBareInfinitives(const Verb& verb) {
+  std::vector<std::string> infinitives = verb.otherForms(Tense::Infinitif, Person::Il);
+  const std::size_t pronoun = verb.Infinitive.size() - verb.InfinSinSe.size();
+  for (std::string& infinitive : infinitives) infinitive.erase(0, pronoun);
+  return infinitives;
+}
+
 }  // namespace
 
 Item LinkVerbsCalc(const VerbList& verbs, FirstVerb first, int index, Person person) {
   const FirstVerbForms& forms = kFirstVerbs[first];
   const Verb& second = verbs[index];
   Item item{.Index = index, .Pronoun = person, .LinkVerb = first};
-  item.Infin = second.Reflexive ? withReflexivePronoun(person, second.InfinSinSe) : second.InfinSinSe;
+  item.Infin = infinitiveFor(second, second.InfinSinSe, person);
+  for (const std::string& other : otherBareInfinitives(second))
+    item.otherInfins.push_back(infinitiveFor(second, other, person));
   const auto answerWith = [&](std::string_view firstVerb) {
     std::string answer = std::string(firstVerb) + " ";
     if (!forms.preposition.empty()) answer += leadingTo(forms.preposition, item.Infin);

@@ -18,20 +18,34 @@ std::string spacedWords(std::string_view phrase) {
 
 int pointsFor(ItemScore score) { return score == ItemScore::Right ? 1 : 0; }
 
-// Whether `fits` holds for the answer or for one of its other spellings.
+// Whether `fits` holds for the text or for one of its other spellings.
+bool anySpelling(const std::string& text, const std::vector<std::string>& others, const auto& fits) {
+  return fits(text) || std::ranges::any_of(others, fits);
+}
+
 bool anyAnswer(const Item& item, const auto& fits) {
-  return fits(item.Answer) || std::ranges::any_of(item.otherAnswers, fits);
+  return anySpelling(item.Answer, item.otherAnswers, fits);
+}
+
+bool anyInfinitive(const Item& item, const auto& fits) {
+  return anySpelling(item.Infin, item.otherInfins, fits);
 }
 
 bool containsFirstVerb(const Item& item, std::string_view typed) {
   return anyAnswer(item, [&](std::string_view answer) { return containsWords(typed, answer); });
 }
 
+bool containsInfinitive(const Item& item, std::string_view typed) {
+  return anyInfinitive(item, [&](std::string_view infinitive) { return containsWords(typed, infinitive); });
+}
+
 }  // namespace
 
 bool isRight(const Item& item, std::string_view typed) {
-  return anyAnswer(item,
-                   [&](const std::string& answer) { return equalsTrimmed(typed, answer + item.Infin); });
+  return anyAnswer(item, [&](const std::string& answer) {
+    return anyInfinitive(
+        item, [&](const std::string& infinitive) { return equalsTrimmed(typed, answer + infinitive); });
+  });
 }
 
 bool containsWords(std::string_view typed, std::string_view words) {
@@ -49,7 +63,7 @@ std::string toText(Tally tally) {
 void scoreParts(Item& item, std::string_view typed) {
   if (!item.LinkVerb) return scoreOnce(item.Score, isRight(item, typed));
   scoreOnce(item.Score, containsFirstVerb(item, typed));
-  scoreOnce(item.Score2, containsWords(typed, item.Infin));
+  scoreOnce(item.Score2, containsInfinitive(item, typed));
 }
 
 void showAnswer(Item& item) {
@@ -68,7 +82,7 @@ Tally TotalScore(std::span<const Item> items) {
 
 PartMarks partMarks(const Item& item, std::string_view typed) {
   const bool hasFirstVerb = containsFirstVerb(item, typed);
-  const bool hasInfinitive = containsWords(typed, item.Infin);
+  const bool hasInfinitive = containsInfinitive(item, typed);
   if (!isScored(item)) return {};
   if (!isScored(item.Score2)) return {.firstVerb = hasFirstVerb};
   if (!isScored(item.Score)) return {.infinitive = hasInfinitive};
@@ -76,7 +90,8 @@ PartMarks partMarks(const Item& item, std::string_view typed) {
   if (isRight(item, typed)) return {true, true};
   if (anyAnswer(item, [&](std::string_view answer) { return equalsTrimmed(typed, answer); }))
     return {.firstVerb = true};
-  if (equalsTrimmed(typed, item.Infin)) return {.infinitive = true};
+  if (anyInfinitive(item, [&](std::string_view infinitive) { return equalsTrimmed(typed, infinitive); }))
+    return {.infinitive = true};
   return {hasFirstVerb, hasInfinitive && !hasFirstVerb};
 }
 

@@ -240,6 +240,80 @@ TEST(Conjugation, OtherSpellingsFollowTheirPresentAndStem) {
       EXPECT_EQ(otherSpellings(verbNamed(infinitive), tense), isFinite(tense) ? "/////" : "") << infinitive;
   }
 }
+
+TEST(Conjugation, VouloirHasBothImperatifs) {
+  expectOtherSpellings(Tense::Imperatif, {{"vouloir", "/veux//veuillons/voulez/"}});
+  expectOtherSpellings(Tense::Present, {{"vouloir", "/////"}});
+}
+
+// What the 1990 reform allows beside the table's forms, and no more.
+TEST(Conjugation, TheReformsSpellingsAreOtherSpellings) {
+  // No circumflex on i or u, but in the passé simple's endings, in dû and mû, in mûrir, and where croître
+  // would read as croire.
+  expectOtherSpellings(Tense::Present, {
+      {"dîner",       "dine/dines/dine/dinons/dinez/dinent"},
+      {"connaître",   "//connait///"},
+      {"plaire",      "//plait///"},
+      {"se plaire",   "//se plait///"},
+      {"accroître",   "//accroit///"},
+      {"coûter",      "//coute///coutent"},
+      {"s'entraîner", "m'entraine/t'entraines/s'entraine/nous entrainons/vous entrainez/s'entrainent"},
+      {"croître",     "/////"}, {"mûrir", "/////"}, {"être", "/////"},
+  });
+  expectOtherSpellings(Tense::Futur, {
+      {"connaître",   "connaitrai/connaitras/connaitra/connaitrons/connaitrez/connaitront"},
+      {"croître",     "croitrai/croitras/croitra/croitrons/croitrez/croitront"},
+  });
+  expectOtherSpellings(Tense::PasseSimple, {
+      {"dîner",       "dinai/dinas/dina/dinâmes/dinâtes/dinèrent"},
+      {"rafraîchir",  "rafraichis/rafraichis/rafraichit/rafraichîmes/rafraichîtes/rafraichirent"},
+      {"connaître",   "/////"}, {"croître", "/////"}, {"mûrir", "/////"}, {"venir", "/////"},
+  });
+  expectOtherSpellings(Tense::PasseCompose, {
+      {"goûter",      "ai gouté/as gouté/a gouté/avons gouté/avez gouté/ont gouté"},
+      {"s'entraîner", "me suis entrainé/t'es entrainé/s'est entrainé/nous sommes entrainés/"
+                      "vous êtes entrainés/se sont entrainés"},
+      {"devoir",      "/////"}, {"mouvoir", "/////"}, {"croître", "/////"},
+  });
+  expectOtherSpellings(Tense::Imperatif, {{"s'entraîner", "/entraine-toi//entrainons-nous/entrainez-vous/"}});
+  expectOtherSpellings(Tense::PartPresent, {{"s'entraîner", "s'entrainant"}, {"brûler", "brulant"}});
+  expectOtherSpellings(Tense::PartPasse, {
+      {"s'entraîner", "entrainé"}, {"dîner", "diné"},
+      {"devoir", ""}, {"se mouvoir", ""}, {"croître", ""}, {"mûrir", ""},
+  });
+  expectOtherSpellings(Tense::Infinitif, {
+      {"connaître", "connaitre"}, {"s'entraîner", "s'entrainer"}, {"croître", "croitre"},
+      {"s'asseoir", "s'assoir"}, {"mûrir", ""}, {"se rasseoir", ""},
+  });
+
+  // The présent's è in the futur and the conditionnel.
+  expectOtherSpellings(Tense::Futur, {
+      {"céder",       "cèderai/cèderas/cèdera/cèderons/cèderez/cèderont"},
+      {"s'inquiéter", "m'inquièterai/t'inquièteras/s'inquiètera/nous inquièterons/vous inquièterez/"
+                      "s'inquièteront"},
+      {"créer",       "/////"}, {"aller", "/////"},
+  });
+  expectOtherSpellings(Tense::Conditionnel, {
+      {"répéter",     "répèterais/répèterais/répèterait/répèterions/répèteriez/répèteraient"},
+  });
+  expectOtherSpellings(Tense::Present, {{"céder", "/////"}, {"préférer", "/////"}});
+
+  // è for every -eler and -eter verb but appeler, jeter and theirs.
+  expectOtherSpellings(Tense::Present, {
+      {"renouveler",  "renouvèle/renouvèles/renouvèle///renouvèlent"},
+      {"épeler",      "épèle/épèles/épèle///épèlent"},
+      {"feuilleter",  "feuillète/feuillètes/feuillète///feuillètent"},
+      {"appeler",     "/////"}, {"s'appeler", "/////"}, {"rappeler", "/////"},
+      {"jeter",       "/////"}, {"projeter",  "/////"}, {"rejeter",  "/////"},
+      {"peler",       "/////"}, {"acheter",   "/////"},
+  });
+  expectOtherSpellings(Tense::Futur, {
+      {"renouveler",  "renouvèlerai/renouvèleras/renouvèlera/renouvèlerons/renouvèlerez/renouvèleront"},
+      {"appeler",     "/////"},
+  });
+  expectOtherSpellings(Tense::SubjPresent, {{"feuilleter", "feuillète/feuillètes/feuillète///feuillètent"}});
+  expectOtherSpellings(Tense::Imperatif, {{"épeler", "/épèle////"}});
+}
 // clang-format on
 
 TEST(Conjugation, CompoundTensesUseTheAuxiliarysOwnForms) {

@@ -114,8 +114,13 @@ TEST(VerbTable, ClosedGroupsHoldTheRightVerbs) {
             "advenir coûter s'ensuivre falloir neiger pleuvoir suffire");
   const auto hasMuteH = [](const Verb& verb) { return verb.Stem[0] == 'h' && FirstIsVowel(verb.InfinSinSe); };
   EXPECT_EQ(infinitivesWhere(hasMuteH), "s'habiller habiter s'habituer hériter hésiter");
-  EXPECT_EQ(infinitivesWhere([](const Verb& verb) { return !verb.OtherSpellings.empty(); }),
-            "s'asseoir balayer effrayer essayer harceler payer pouvoir se rasseoir rayer");
+  EXPECT_EQ(
+      infinitivesWhere([](const Verb& verb) { return !verb.OtherSpellings.empty(); }),
+      "accroître apparaître s'asseoir balayer brûler céder célébrer connaître considérer coûter croître "
+      "décéder déléguer déplaire dîner disparaître effrayer s'entraîner épeler espérer essayer exagérer "
+      "feuilleter gérer goûter harceler s'inquiéter lécher libérer naître paraître payer plaire se plaire "
+      "posséder pouvoir préférer protéger rafraîchir se rasseoir rayer reconnaître régler régner renaître "
+      "renouveler répéter sécher suggérer vouloir");
 }
 
 // The English is the only clue in tests and puzzles.
@@ -149,6 +154,34 @@ bool isKnownGap(const std::string& word) {
   return gaps.contains(word) || word.starts_with("télécharg");
 }
 
+// The program looks for such circumflexes only in verbs whose infinitive or présent has one.
+TEST(VerbTable, EveryCircumflexOnIOrUHasItsReformedSpelling) {
+  for (const Verb& verb : allVerbs()) {
+    if (verb.InfinSinSe == "mûrir" || verb.InfinSinSe == "croître") continue;
+    for (const Tense tense : kTenses) {
+      for (const Person person : kPersons) {
+        const std::string& form = verb.form(tense, person);
+        const bool inTheEnding =
+            tense == Tense::PasseSimple && (person == Person::Nous || person == Person::Vous);
+        const bool kept = inTheEnding || text::contains(form, "dû") || text::contains(form, "mû");
+        if (kept || !(text::contains(form, "î") || text::contains(form, "û"))) continue;
+        EXPECT_FALSE(verb.otherForms(tense, person).empty()) << verb.Infinitive << ": " << form;
+      }
+    }
+  }
+}
+
+// The word list has few of the 1990 reform's spellings. One that it lacks may differ from the table's word
+// only as the reform allows: i and u for î and û, è for é, èl and èt for ell and ett.
+bool isReformOf(const std::string& word, const std::string& tableWord) {
+  const auto reformed = [](std::string letters) {
+    for (const auto& [from, to] : {std::pair{"î", "i"}, {"û", "u"}, {"é", "è"}, {"ell", "èl"}, {"ett", "èt"}})
+      letters = text::replaceAll(letters, from, to);
+    return letters;
+  };
+  return reformed(word) == reformed(tableWord);
+}
+
 TEST(VerbTable, EveryFormIsInTheWordList) {
   std::ifstream file("/usr/share/dict/french");
   ASSERT_TRUE(file) << "The word list is missing: install the package wfrench.";
@@ -159,7 +192,12 @@ TEST(VerbTable, EveryFormIsInTheWordList) {
       EXPECT_TRUE(words.contains(word) || isKnownGap(word)) << verb.Infinitive << ": " << form;
     };
     forEachForm(verb, expectWord);
-    for (const OtherSpelling& other : verb.OtherSpellings) expectWord(other.form);
+    for (const OtherSpelling& other : verb.OtherSpellings) {
+      const std::string word = mainWord(other.form);
+      const std::string tableWord = mainWord(verb.form(other.tense, other.person));
+      EXPECT_TRUE(words.contains(word) || (words.contains(tableWord) && isReformOf(word, tableWord)))
+          << verb.Infinitive << ": " << other.form;
+    }
   }
 }
 

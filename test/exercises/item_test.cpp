@@ -112,6 +112,22 @@ TEST(Item, AcceptsTheOtherSpellingsOfItsAnswer) {
     EXPECT_EQ(text::join(item.otherAnswers, "|"), others) << item.Answer;
 }
 
+TEST(LinkedItem, AcceptsTheOtherSpellingsOfItsInfinitive) {
+  const std::tuple<FirstVerb, Person, std::string_view, std::string_view> cases[] = {
+      {FirstVerb::Essayer, Je, "dîner", "diner"},
+      {FirstVerb::Pouvoir, Je, "connaître", "connaitre"},
+      {FirstVerb::Essayer, Je, "s'asseoir", "m'assoir"},
+      {FirstVerb::Preferer, Nous, "s'entraîner", "nous entrainer"},
+      {FirstVerb::Aimer, Il, "s'entraîner", "s'entrainer"},
+      {FirstVerb::Aimer, Je, "payer", ""},
+      {FirstVerb::Aimer, Je, "mûrir", ""},
+  };
+  for (const auto& [first, person, second, others] : cases) {
+    const Item item = LinkVerbsCalc(allVerbs(), first, verbIndex(second), person);
+    EXPECT_EQ(text::join(item.otherInfins, "|"), others) << second;
+  }
+}
+
 TEST(LinkedItem, AgreesWithTheVerbTable) {
   constexpr std::string_view kInfinitives[] = {"aimer",  "vouloir",   "aller",    "pouvoir", "décider",
                                                "devoir", "commencer", "préférer", "essayer", "continuer"};

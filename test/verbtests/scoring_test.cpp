@@ -5,11 +5,13 @@
 namespace parlemo {
 namespace {
 
-Item phrase(std::string firstVerb, std::string infinitive, std::vector<std::string> otherSpellings = {}) {
+Item phrase(std::string firstVerb, std::string infinitive, std::vector<std::string> otherSpellings = {},
+            std::vector<std::string> otherInfinitives = {}) {
   return {.LinkVerb = FirstVerb::Aimer,
           .Answer = std::move(firstVerb),
           .otherAnswers = std::move(otherSpellings),
-          .Infin = std::move(infinitive)};
+          .Infin = std::move(infinitive),
+          .otherInfins = std::move(otherInfinitives)};
 }
 
 // "1" and "0" for scores, "+" and "x" for ticks and crosses, "-" for neither.
@@ -48,6 +50,11 @@ TEST(Scoring, EachPartOfAPhraseCountsOnlyAsWholeWords) {
       {phrase("essaie de ", "me disputer", {"essaye de "}), "essaye de", "10+-"},
       {phrase("essaie de ", "me disputer", {"essaye de "}), "essaye de se disputer", "10+x"},
       {phrase("essaie de ", "me disputer", {"essaye de "}), "essayes de me disputer", "01x+"},
+      {phrase("essaie de ", "dîner", {"essaye de "}, {"diner"}), "essaye de diner", "11++"},
+      {phrase("essaie de ", "dîner", {"essaye de "}, {"diner"}), "essaie de dîner", "11++"},
+      {phrase("essaie de ", "dîner", {"essaye de "}, {"diner"}), "diner", "01-+"},
+      {phrase("essaie de ", "dîner", {"essaye de "}, {"diner"}), "essaies de diner", "01x+"},
+      {phrase("essaie de ", "dîner", {"essaye de "}, {"diner"}), "essaye de dinner", "10+x"},
   };
   for (const auto& [item, typed, expected] : cases) EXPECT_EQ(scoresAndMarks(item, typed), expected) << typed;
 }
