@@ -1,6 +1,7 @@
 // Prints the whole verb table for proof-reading, one form a line, with tabs between the columns:
-// infinitive, tense, person (0 for a participle), form (empty if there is none), regular (1 or 0), English,
-// and the other spellings that an answer may have, joined by "|".
+// infinitive, tense, person (0 for a participle or the infinitive), form (empty if there is none), regular
+// (1 or 0), English, and the other spellings that an answer may have, joined by "|". The infinitive, which
+// begins every line, has a line of its own only where it has another spelling: asseoir, assoir.
 #include <iostream>
 
 #include "engine/verb_list.h"
@@ -18,7 +19,7 @@ void printForm(const Verb& verb, Tense tense, Person person) {
 void printTense(const Verb& verb, Tense tense) {
   if (isFinite(tense)) {
     for (const Person person : kPersons) printForm(verb, tense, person);
-  } else if (tense != Tense::Infinitif) {
+  } else if (tense != Tense::Infinitif || !verb.otherForms(tense, Person::Je).empty()) {
     printForm(verb, tense, Person::Je);
   }
 }
