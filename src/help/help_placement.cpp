@@ -29,6 +29,9 @@ std::optional<DrawerPlace> placeDrawer(Rect window, std::span<const Rect> screen
     const int windowHeight = room - drawerHeight;
     if (windowHeight >= kLeastShortenedHeight) return stack(window, windowHeight, drawerHeight, screen);
   }
+  // Help shortens no window below the least height, but a window that is already shorter keeps the height it
+  // has when a low drawer fits below it.
+  if (window.height + kLowDrawerHeight <= room) return stack(window, window.height, kLowDrawerHeight, screen);
   return std::nullopt;
 }
 

@@ -9,7 +9,10 @@ namespace parlemo {
 namespace {
 
 constexpr Rect kScreenOf850{0, 22, 1440, 850};
+// Too short for the large window and even a low drawer.
 constexpr Rect kShortScreen{0, 22, 1280, 780};
+// The commonest laptop screen, with no panel.
+constexpr Rect kLaptopScreen{0, 0, 1366, 768};
 constexpr Size kLargePreset{1000, 678};
 // A shorter screen to the right of a wide one, and the two the other way round.
 const std::vector<Rect> kWideThenShort = {{0, 0, 1920, 1080}, {1920, 0, 1024, 768}};
@@ -37,8 +40,38 @@ TEST(HelpPlacement, TheWindowMakesRoomForAHighDrawerOrElseALowOne) {
     EXPECT_EQ(place.window, (Rect{30, c.newTop, 900, c.newHeight})) << c.screenHeight;
     EXPECT_EQ(place.drawer, (Rect{30, c.newTop + c.newHeight, 900, c.drawerHeight})) << c.screenHeight;
   }
-  const Rect tooShort[] = {{0, 22, 1440, 782}};
+  const Rect tooShort[] = {{0, 22, 1440, 760}};
   EXPECT_FALSE(placeDrawer({30, 100, 900, 578}, tooShort));
+}
+
+// Help shortens no window below 600, but one that is shorter already keeps its height above a low drawer.
+TEST(HelpPlacement, AWindowBelowTheLeastHeightKeepsItsOwnAboveALowDrawer) {
+  struct Case {
+    int screenTop, screenHeight, top, height;
+    std::optional<Rect> window;  // nothing: the small window
+    int drawerHeight = 0;
+  };
+  const Case cases[] = {
+      {0, 768, 100, 578, Rect{30, 29, 800, 578}, 150},  // moved up, so that the drawer fits below
+      {22, 782, 40, 578, Rect{30, 40, 800, 578}, 150},  // where it is
+      {0, 768, 100, 585, Rect{30, 22, 800, 585}, 150},  // filling the screen exactly
+      {0, 768, 100, 586, {}},                           // a pixel too high
+      {0, 760, 100, 578, {}},
+      {0, 768, 100, 628, {}},  // would have to be shortened below 600
+      {0, 782, 100, 600, {}},
+      {0, 783, 100, 600, Rect{30, 22, 800, 600}, 150},
+      {0, 783, 100, 628, Rect{30, 22, 800, 600}, 150},  // shortened to 600 exactly
+      {0, 850, 100, 628, Rect{30, 22, 800, 617}, 200},
+  };
+  for (const Case& c : cases) {
+    const std::string where = std::to_string(c.height) + " on " + std::to_string(c.screenHeight);
+    const Rect screen[] = {{0, c.screenTop, 1366, c.screenHeight}};
+    const auto place = placeDrawer({30, c.top, 800, c.height}, screen);
+    ASSERT_EQ(place.has_value(), c.window.has_value()) << where;
+    if (!place) continue;
+    EXPECT_EQ(place->window, c.window) << where;
+    EXPECT_EQ(place->drawer, (Rect{30, c.window->bottom(), 800, c.drawerHeight})) << where;
+  }
 }
 
 TEST(HelpPlacement, GoesByTheScreenThatHoldsMostOfTheWindow) {
@@ -152,6 +185,18 @@ TEST(SmallHelp, FloatsOverTheFootOfAShortScreen) {
   EXPECT_EQ(app->Frame(), frame);
 }
 
+TEST(HelpDrawer, FitsBelowTheSmallestWindowOnALaptopScreen) {
+  Driver app({.settings = [](Preferences& p) { p.FormTop = 100; }, .screen = kLaptopScreen});
+  const Rect frame = app->Frame();
+  HelpWindow& help = pressHelp(app);
+  EXPECT_FALSE(app->help->wndHintsSmall.Visible());
+  EXPECT_EQ(app->Frame(), (Rect{frame.left, 29, 800, 578}));
+  EXPECT_EQ(help.Frame(), (Rect{frame.left, 607, 800, 150}));
+
+  app.click(help.bnClose);
+  EXPECT_EQ(app->Frame(), frame);
+}
+
 // The drawer on the screen that holds the window, and the small window on the short one, in turn.
 TEST(HelpWindows, OpenOnTheScreenThatHoldsTheWindow) {
   Driver app({.size = kLargePreset,
@@ -169,7 +214,7 @@ TEST(HelpWindows, OpenOnTheScreenThatHoldsTheWindow) {
 
 TEST(HelpWindows, FollowTheScreenAndLeaveTheKeyboardWithTheAnswer) {
   for (const Rect screen : {kScreenOf850, kShortScreen}) {
-    Driver app({.screen = screen});
+    Driver app({.size = kLargePreset, .screen = screen});
     HelpWindow& help = pressHelp(app);
     EXPECT_EQ(titleOf(help), "Parlemo - Verb Tests - Overview");
     app.click(help.bnPrevNext[Turn::Prev]);
@@ -222,7 +267,7 @@ TEST(HelpWindows, ClosingKeepsWhatTheUserDidToTheWindowMeanwhile) {
 
 TEST(HelpWindows, TurnBackToTheScreensPageWhenTheProgramIsActiveAgain) {
   for (const Rect screen : {kScreenOf850, kShortScreen}) {
-    Driver app({.screen = screen});
+    Driver app({.size = kLargePreset, .screen = screen});
     HelpWindow& help = pressHelp(app);
     app.click(help.bnAccent);
     app.click(help.bnPrevNext[Turn::Next]);
