@@ -11,7 +11,8 @@ bool equalsTrimmed(std::string_view a, std::string_view b) {
   return text::equalIgnoringCase(text::trim(a), text::trim(b));
 }
 
-// With a blank on both sides of every word: " décide d' aller ".
+// With a blank on both sides of every word: " décide d' aller ". A word ends at a blank and after an
+// apostrophe.
 std::string spacedWords(std::string_view phrase) {
   return " " + text::trim(text::replaceAll(text::lowercase(phrase), "'", "' ")) + " ";
 }
@@ -31,12 +32,34 @@ bool anyInfinitive(const Item& item, const auto& fits) {
   return anySpelling(item.Infin, item.otherInfins, fits);
 }
 
-bool containsFirstVerb(const Item& item, std::string_view typed) {
-  return anyAnswer(item, [&](std::string_view answer) { return containsWords(typed, answer); });
+constexpr std::size_t kNowhere = std::string::npos;
+
+// Where `words` are first found whole in `spacedText` (as `spacedWords` gives it), not before `from`: the
+// blank after their last word, at which the next word begins. kNowhere if they are not there.
+std::size_t endOfWords(const std::string& spacedText, std::string_view words, std::size_t from = 0) {
+  const std::string spaced = spacedWords(words);
+  const std::size_t start = spacedText.find(spaced, from);
+  return start == kNowhere ? kNowhere : start + spaced.size() - 1;
 }
 
-bool containsInfinitive(const Item& item, std::string_view typed) {
-  return anyInfinitive(item, [&](std::string_view infinitive) { return containsWords(typed, infinitive); });
+struct PartsFound {
+  bool firstVerb = false;
+  bool infinitive = false;
+};
+
+// What earns each part of a linked-verb item its point: the part is in the text, in whole words and in any
+// of its spellings. An infinitive that stands before the first verb is out of order and does not count;
+// without the first verb, it counts wherever it is.
+PartsFound findParts(const Item& item, std::string_view typed) {
+  const std::string typedWords = spacedWords(typed);
+  std::size_t firstVerbEnd = endOfWords(typedWords, item.Answer);
+  for (const std::string& other : item.otherAnswers)
+    firstVerbEnd = std::min(firstVerbEnd, endOfWords(typedWords, other));
+  const std::size_t from = firstVerbEnd == kNowhere ? 0 : firstVerbEnd;
+  return {.firstVerb = firstVerbEnd != kNowhere,
+          .infinitive = anyInfinitive(item, [&](std::string_view infinitive) {
+            return endOfWords(typedWords, infinitive, from) != kNowhere;
+          })};
 }
 
 }  // namespace
@@ -46,10 +69,6 @@ bool isRight(const Item& item, std::string_view typed) {
     return anyInfinitive(
         item, [&](const std::string& infinitive) { return equalsTrimmed(typed, answer + infinitive); });
   });
-}
-
-bool containsWords(std::string_view typed, std::string_view words) {
-  return text::contains(spacedWords(typed), spacedWords(words));
 }
 
 void scoreOnce(ItemScore& score, bool right) {
@@ -62,8 +81,9 @@ std::string toText(Tally tally) {
 
 void scoreParts(Item& item, std::string_view typed) {
   if (!item.LinkVerb) return scoreOnce(item.Score, isRight(item, typed));
-  scoreOnce(item.Score, containsFirstVerb(item, typed));
-  scoreOnce(item.Score2, containsInfinitive(item, typed));
+  const PartsFound found = findParts(item, typed);
+  scoreOnce(item.Score, found.firstVerb);
+  scoreOnce(item.Score2, found.infinitive);
 }
 
 void showAnswer(Item& item) {
@@ -81,18 +101,20 @@ Tally TotalScore(std::span<const Item> items) {
 }
 
 PartMarks partMarks(const Item& item, std::string_view typed) {
-  const bool hasFirstVerb = containsFirstVerb(item, typed);
-  const bool hasInfinitive = containsInfinitive(item, typed);
+  const PartsFound found = findParts(item, typed);
   if (!isScored(item)) return {};
-  if (!isScored(item.Score2)) return {.firstVerb = hasFirstVerb};
-  if (!isScored(item.Score)) return {.infinitive = hasInfinitive};
+  if (!isScored(item.Score2)) return {.firstVerb = found.firstVerb};
+  if (!isScored(item.Score)) return {.infinitive = found.infinitive};
 
-  if (isRight(item, typed)) return {true, true};
-  if (anyAnswer(item, [&](std::string_view answer) { return equalsTrimmed(typed, answer); }))
-    return {.firstVerb = true};
-  if (anyInfinitive(item, [&](std::string_view infinitive) { return equalsTrimmed(typed, infinitive); }))
-    return {.infinitive = true};
-  return {hasFirstVerb, hasInfinitive && !hasFirstVerb};
+  // A part typed on its own is not yet wrong about the other one, whose slot stays empty.
+  PartMarks marks{found.firstVerb, found.infinitive};
+  if (anyAnswer(item, [&](std::string_view answer) { return equalsTrimmed(typed, answer); })) {
+    marks.infinitive.reset();
+  } else if (anyInfinitive(item,
+                           [&](std::string_view infinitive) { return equalsTrimmed(typed, infinitive); })) {
+    marks.firstVerb.reset();
+  }
+  return marks;
 }
 
 bool showVerbInstead(Item& item, std::string_view typed) {

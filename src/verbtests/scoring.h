@@ -11,8 +11,6 @@ namespace parlemo {
 
 // Case and the blanks at either end do not count; accents do. Any correct spelling of the answer is right.
 bool isRight(const Item& item, std::string_view typed);
-// Whether `typed` has these words, whole and in a row. A word ends at a blank and after an apostrophe.
-bool containsWords(std::string_view typed, std::string_view words);
 
 constexpr bool isScored(ItemScore score) { return score != ItemScore::Unscored; }
 void scoreOnce(ItemScore& score, bool right);
@@ -35,7 +33,7 @@ void showAnswer(Item& item);
 Tally TotalScore(std::span<const Item> items);
 
 // A tick (true), a cross (false) or nothing for each verb of a linked-verb item. Unlike the scores, they
-// follow the text; there are two ticks only for an answer that would be accepted.
+// follow the text as it is now; a part has its tick exactly where that text would earn it its point.
 struct PartMarks {
   std::optional<bool> firstVerb;
   std::optional<bool> infinitive;

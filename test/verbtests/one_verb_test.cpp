@@ -162,6 +162,21 @@ TEST_F(OneVerbTest, AnAddButtonCostsOnlyItsOwnPart) {
   EXPECT_EQ(itemOnShow(), 4);
 }
 
+TEST_F(OneVerbTest, ALinkedItemsInfinitiveCountsAndIsTickedOnlyAfterItsFirstVerb) {
+  const Item entrainer = phraseOf(app, FirstVerb::Aimer, "s'entraîner");
+  const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+      {"n'aime pas m'entrainer", "1/1", "tick"},
+      {"m'entrainer aime", "1/0", "cross"},
+  };
+  for (const auto& [typed, scores, mark] : cases) {
+    start({entrainer});
+    app.type(typed);
+    press(CheckAnswer);
+    EXPECT_TRUE(app.shows(scores)) << typed;
+    EXPECT_EQ(this->mark(), mark) << typed;
+  }
+}
+
 TEST_F(OneVerbTest, TheFieldTakesThePlaceOfTheAskedForm) {
   const std::tuple<Item, std::string_view, std::string_view> cases[] = {
       {formOf(app, "aimer", Tense::Imparfait, Person::Je), "j'", "aimions"},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/built_in_verbs.h"
+
 namespace parlemo {
 namespace {
 
@@ -37,7 +39,7 @@ TEST(Scoring, EachPartOfAPhraseCountsOnlyAsWholeWords) {
       {phrase("aime ", "manger"), "aimes manger", "01x+"},
       {phrase("aime ", "manger"), "aime", "10+-"},
       {phrase("aime ", "manger"), "manger", "01-+"},
-      {phrase("aime ", "manger"), "aime aime manger", "11+x"},
+      {phrase("aime ", "manger"), "aime aime manger", "11++"},
       {phrase("aime ", "manger"), "aimemanger", "00xx"},
       {phrase("aime ", "manger"), "", "00xx"},
       {phrase("veux ", "venir"), "veux revenir", "10+x"},
@@ -59,11 +61,45 @@ TEST(Scoring, EachPartOfAPhraseCountsOnlyAsWholeWords) {
   for (const auto& [item, typed, expected] : cases) EXPECT_EQ(scoresAndMarks(item, typed), expected) << typed;
 }
 
+// Each mark agrees with its part's point, whatever stands around or between the parts, as long as the
+// infinitive comes after the first verb.
+TEST(Scoring, ThePartsCountInTheirOrderAndTheMarksSayWhatTheScoreSays) {
+  const auto linked = [](FirstVerb first, std::string_view verb) {
+    return LinkVerbsCalc(allVerbs(), first, verbIndex(verb), Person::Je);
+  };
+  const Item entrainer = linked(FirstVerb::Aimer, "s'entraîner");
+  const Item disputer = linked(FirstVerb::Essayer, "se disputer");
+  const Item entrer = linked(FirstVerb::Decider, "entrer");
+  const std::tuple<const Item&, std::string_view, std::string_view> cases[] = {
+      {entrainer, "aime m'entraîner", "11++"},
+      {entrainer, "aime m'entrainer", "11++"},
+      {entrainer, "aime", "10+-"},
+      {entrainer, "m'entrainer", "01-+"},
+      {entrainer, "m'entrainer aime", "10+x"},
+      {entrainer, "m'entraîner n'aime pas", "10+x"},
+      {entrainer, "n'aime pas m'entrainer", "11++"},
+      {entrainer, "je n'aime pas m'entraîner", "11++"},
+      {entrainer, "aime bien m'entrainer", "11++"},
+      {entrainer, "m'entrainer aime m'entrainer", "11++"},
+      {entrainer, "aime s'entraîner", "10+x"},
+      {entrainer, "aimes m'entraîner", "01x+"},
+      {entrainer, "m'entrainer aimes", "01x+"},
+      {disputer, "essaye de me disputer", "11++"},
+      {disputer, "me disputer essaye de", "10+x"},
+      {disputer, "n'essaye pas de me disputer", "01x+"},
+      {entrer, "décide d'entrer", "11++"},
+      {entrer, "entrer décide d'", "10+x"},
+      {entrer, "entrer décide d'entrer", "11++"},
+  };
+  for (const auto& [item, typed, expected] : cases) EXPECT_EQ(scoresAndMarks(item, typed), expected) << typed;
+}
+
 TEST(Scoring, APartThatIsNotScoredYetGetsNoMark) {
   Item item = phrase("aime ", "manger");
   EXPECT_EQ(partMarks(item, "aime manger"), PartMarks{});
   item.Score2 = ItemScore::Wrong;
   EXPECT_EQ(partMarks(item, "aime manger"), (PartMarks{.infinitive = true}));
+  EXPECT_EQ(partMarks(item, "manger aime"), (PartMarks{.infinitive = false}));
   std::swap(item.Score, item.Score2);
   EXPECT_EQ(partMarks(item, "aimes manger"), (PartMarks{.firstVerb = false}));
 }
