@@ -1,7 +1,7 @@
 // The spellings that a current dictionary gives beside the table's. Some verbs have a second présent, or a
 // second stem before a mute e, and the tenses built on those follow: paye and que je paye beside paie, je
 // m'assois and je m'assoyais beside je m'assieds and je m'asseyais. The 1990 reform adds its own: il connait,
-// je cèderai, il renouvèle. The table keeps the forms of the rules.
+// je cèderai, il renouvèle, j'ai dissout, sursoir. The table keeps the forms of the rules.
 #include <algorithm>
 
 #include "engine/spelling.h"
@@ -28,16 +28,23 @@ constexpr RowRule kOtherImperatifRules[] = {
     {is("vouloir"),  "/veux//veuillons/voulez/"},
 };
 
+// The reform drops the mute e of -seoir, and the futur built on the infinitive follows: sursoirai.
 constexpr WordRule kOtherInfinitiveRules[] = {
     {is("asseoir"),  "assoir"},
+    {is("rasseoir"), "rassoir"},
+    {is("surseoir"), "sursoir"},
+};
+
+// The reform ends the participle as its feminine does: absoute, absout.
+constexpr WordRule kOtherPartPasseRules[] = {
+    {is("absoudre", "dissoudre"), "dre", "t"},
 };
 // clang-format on
 
-// The reform drops the circumflex of i and u, but keeps it where it tells words apart: dû from du, mûr from
-// mur, and croître from croire wherever they would read alike (il croît, il a crû). What croître builds on
-// its infinitive cannot be taken for croire: croitra, croitre.
-constexpr std::string_view kWordsKeepingCircumflex[] = {"dû", "mû", "crû"};
-constexpr Family kVerbsKeepingCircumflex = is("mûrir");
+// The reform drops the circumflex of i and u, but keeps it where it tells words apart: dû from du, and
+// croître from croire wherever they would read alike (il croît, il a crû). What croître builds on its
+// infinitive cannot be taken for croire: croitra, croitre. mû has no such twin, and becomes mu as su and vu.
+constexpr std::string_view kWordsKeepingCircumflex[] = {"dû", "crû"};
 constexpr Family kUnlikeCroireOnItsInfinitive = is("croître");
 constexpr Tense kTensesOnTheInfinitive[] = {Tense::Futur, Tense::Conditionnel, Tense::Infinitif};
 
@@ -50,7 +57,6 @@ char32_t withoutCircumflex(char32_t letter) {
 }
 
 bool keepsCircumflex(const Verb& verb, Tense tense) {
-  if (kVerbsKeepingCircumflex.has(verb)) return true;
   return kUnlikeCroireOnItsInfinitive.has(verb) &&
          std::ranges::find(kTensesOnTheInfinitive, tense) == std::end(kTensesOnTheInfinitive);
 }
@@ -73,10 +79,11 @@ bool hasCircumflexedIOrU(std::string_view form) {
 }
 
 // A circumflex that the reform may drop belongs to the stem, and so shows in the infinitive (dîner,
-// connaître) or in the présent (il plaît). Most verbs have none, and this spares looking at all their forms
-// at start-up.
+// connaître) or in the présent (il plaît), or else to the participle (mû). Most verbs have none, and this
+// spares looking at all their forms at start-up.
 bool mayDropCircumflex(const Verb& verb) {
-  return hasCircumflexedIOrU(verb.Infinitive) || std::ranges::any_of(verb.Present.forms, hasCircumflexedIOrU);
+  return hasCircumflexedIOrU(verb.Infinitive) || hasCircumflexedIOrU(verb.PartPasse) ||
+         std::ranges::any_of(verb.Present.forms, hasCircumflexedIOrU);
 }
 
 std::string reformedCircumflexes(const Verb& verb, Tense tense, Person person, std::string_view form) {
@@ -96,6 +103,14 @@ void conjugateOnPresent(Verb& verb, Row&& present, std::optional<std::string>&& 
   CalcPartPresent(verb);
   CalcSubjPresentTense(verb);
   CalcImperatifTense(verb);
+}
+
+// The tenses that are built on a second participle.
+void conjugateOnPartPasse(Verb& verb, std::string&& participle) {
+  verb.PartPasse = std::move(participle);
+  CalcCompoundTenses(verb);
+  CalcCondPasseTense(verb);
+  CalcSubjPasseTense(verb);
 }
 
 std::optional<Verb> onOtherPresent(const Verb& verb) {
@@ -125,8 +140,13 @@ std::vector<Verb> otherConjugations(const Verb& verb) {
   if (const auto stem = futureStemOnOpenE(verb)) CalcFuturConditionnelTense(others.emplace_back(verb), *stem);
   if (auto imperatif = applyRules(kOtherImperatifRules, verb))
     others.emplace_back(verb).Imperatif.forms = std::move(*imperatif);
-  if (auto infinitive = applyRules(kOtherInfinitiveRules, verb))
-    others.emplace_back(verb).Infinitive = std::move(*infinitive);
+  if (auto infinitive = applyRules(kOtherInfinitiveRules, verb)) {
+    Verb& other = others.emplace_back(verb);
+    CalcFuturConditionnelTense(other, *infinitive);
+    other.Infinitive = std::move(*infinitive);
+  }
+  if (auto participle = applyRules(kOtherPartPasseRules, verb))
+    conjugateOnPartPasse(others.emplace_back(verb), std::move(*participle));
   return others;
 }
 

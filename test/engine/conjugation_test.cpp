@@ -248,8 +248,8 @@ TEST(Conjugation, VouloirHasBothImperatifs) {
 
 // What the 1990 reform allows beside the table's forms, and no more.
 TEST(Conjugation, TheReformsSpellingsAreOtherSpellings) {
-  // No circumflex on i or u, but in the passé simple's endings, in dû and mû, in mûrir, and where croître
-  // would read as croire.
+  // No circumflex on i or u, but in the passé simple's endings, in dû, and where croître would read as
+  // croire.
   expectOtherSpellings(Tense::Present, {
       {"dîner",       "dine/dines/dine/dinons/dinez/dinent"},
       {"connaître",   "//connait///"},
@@ -258,32 +258,48 @@ TEST(Conjugation, TheReformsSpellingsAreOtherSpellings) {
       {"accroître",   "//accroit///"},
       {"coûter",      "//coute///coutent"},
       {"s'entraîner", "m'entraine/t'entraines/s'entraine/nous entrainons/vous entrainez/s'entrainent"},
-      {"croître",     "/////"}, {"mûrir", "/////"}, {"être", "/////"},
+      {"mûrir",       "muris/muris/murit/murissons/murissez/murissent"},
+      {"croître",     "/////"}, {"être", "/////"}, {"mouvoir", "/////"}, {"dissoudre", "/////"},
   });
   expectOtherSpellings(Tense::Futur, {
       {"connaître",   "connaitrai/connaitras/connaitra/connaitrons/connaitrez/connaitront"},
       {"croître",     "croitrai/croitras/croitra/croitrons/croitrez/croitront"},
+      {"mûrir",       "murirai/muriras/murira/murirons/murirez/muriront"},
   });
   expectOtherSpellings(Tense::PasseSimple, {
       {"dîner",       "dinai/dinas/dina/dinâmes/dinâtes/dinèrent"},
       {"rafraîchir",  "rafraichis/rafraichis/rafraichit/rafraichîmes/rafraichîtes/rafraichirent"},
-      {"connaître",   "/////"}, {"croître", "/////"}, {"mûrir", "/////"}, {"venir", "/////"},
+      {"mûrir",       "muris/muris/murit/murîmes/murîtes/murirent"},
+      {"connaître",   "/////"}, {"croître", "/////"}, {"venir", "/////"}, {"devoir", "/////"},
   });
   expectOtherSpellings(Tense::PasseCompose, {
       {"goûter",      "ai gouté/as gouté/a gouté/avons gouté/avez gouté/ont gouté"},
       {"s'entraîner", "me suis entrainé/t'es entrainé/s'est entrainé/nous sommes entrainés/"
                       "vous êtes entrainés/se sont entrainés"},
-      {"devoir",      "/////"}, {"mouvoir", "/////"}, {"croître", "/////"},
+      {"mûrir",       "ai muri/as muri/a muri/avons muri/avez muri/ont muri"},
+      {"mouvoir",     "ai mu/as mu/a mu/avons mu/avez mu/ont mu"},
+      {"se mouvoir",  "me suis mu/t'es mu/s'est mu///"},
+      {"dissoudre",   "ai dissout/as dissout/a dissout/avons dissout/avez dissout/ont dissout"},
+      {"devoir",      "/////"}, {"croître", "/////"}, {"résoudre", "/////"},
+  });
+  expectOtherSpellings(Tense::SubjPasse, {
+      {"absoudre",    "aie absout/aies absout/ait absout/ayons absout/ayez absout/aient absout"},
   });
   expectOtherSpellings(Tense::Imperatif, {{"s'entraîner", "/entraine-toi//entrainons-nous/entrainez-vous/"}});
   expectOtherSpellings(Tense::PartPresent, {{"s'entraîner", "s'entrainant"}, {"brûler", "brulant"}});
   expectOtherSpellings(Tense::PartPasse, {
-      {"s'entraîner", "entrainé"}, {"dîner", "diné"},
-      {"devoir", ""}, {"se mouvoir", ""}, {"croître", ""}, {"mûrir", ""},
+      {"s'entraîner", "entrainé"}, {"dîner", "diné"}, {"mûrir", "muri"}, {"mouvoir", "mu"},
+      {"se mouvoir", "mu"}, {"absoudre", "absout"}, {"dissoudre", "dissout"},
+      {"devoir", ""}, {"croître", ""}, {"émouvoir", ""}, {"résoudre", ""},
   });
   expectOtherSpellings(Tense::Infinitif, {
       {"connaître", "connaitre"}, {"s'entraîner", "s'entrainer"}, {"croître", "croitre"},
-      {"s'asseoir", "s'assoir"}, {"mûrir", ""}, {"se rasseoir", ""},
+      {"s'asseoir", "s'assoir"}, {"mûrir", "murir"}, {"se rasseoir", "se rassoir"}, {"surseoir", "sursoir"},
+      {"pourvoir", ""},
+  });
+  // The futur and the conditionnel follow the infinitive.
+  expectOtherSpellings(Tense::Futur, {
+      {"surseoir",    "sursoirai/sursoiras/sursoira/sursoirons/sursoirez/sursoiront"},
   });
 
   // The présent's è in the futur and the conditionnel.

@@ -116,11 +116,12 @@ TEST(VerbTable, ClosedGroupsHoldTheRightVerbs) {
   EXPECT_EQ(infinitivesWhere(hasMuteH), "s'habiller habiter s'habituer hériter hésiter");
   EXPECT_EQ(
       infinitivesWhere([](const Verb& verb) { return !verb.OtherSpellings.empty(); }),
-      "accroître apparaître s'asseoir balayer brûler céder célébrer connaître considérer coûter croître "
-      "décéder déléguer déplaire dîner disparaître effrayer s'entraîner épeler espérer essayer exagérer "
-      "feuilleter gérer goûter harceler s'inquiéter lécher libérer naître paraître payer plaire se plaire "
-      "posséder pouvoir préférer protéger rafraîchir se rasseoir rayer reconnaître régler régner renaître "
-      "renouveler répéter sécher suggérer vouloir");
+      "absoudre accroître apparaître s'asseoir balayer brûler céder célébrer connaître considérer coûter "
+      "croître décéder déléguer déplaire dîner disparaître dissoudre effrayer s'entraîner épeler espérer "
+      "essayer exagérer feuilleter gérer goûter harceler s'inquiéter lécher libérer mouvoir se mouvoir "
+      "mûrir naître paraître payer plaire se plaire posséder pouvoir préférer protéger rafraîchir "
+      "se rasseoir rayer reconnaître régler régner renaître renouveler répéter sécher suggérer surseoir "
+      "vouloir");
 }
 
 // The English is the only clue in tests and puzzles.
@@ -154,16 +155,16 @@ bool isKnownGap(const std::string& word) {
   return gaps.contains(word) || word.starts_with("télécharg");
 }
 
-// The program looks for such circumflexes only in verbs whose infinitive or présent has one.
+// The program looks for such circumflexes only in verbs whose infinitive, présent or participle has one.
 TEST(VerbTable, EveryCircumflexOnIOrUHasItsReformedSpelling) {
   for (const Verb& verb : allVerbs()) {
-    if (verb.InfinSinSe == "mûrir" || verb.InfinSinSe == "croître") continue;
+    if (verb.InfinSinSe == "croître") continue;
     for (const Tense tense : kTenses) {
       for (const Person person : kPersons) {
         const std::string& form = verb.form(tense, person);
         const bool inTheEnding =
             tense == Tense::PasseSimple && (person == Person::Nous || person == Person::Vous);
-        const bool kept = inTheEnding || text::contains(form, "dû") || text::contains(form, "mû");
+        const bool kept = inTheEnding || text::contains(form, "dû");
         if (kept || !(text::contains(form, "î") || text::contains(form, "û"))) continue;
         EXPECT_FALSE(verb.otherForms(tense, person).empty()) << verb.Infinitive << ": " << form;
       }

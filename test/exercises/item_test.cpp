@@ -120,7 +120,8 @@ TEST(LinkedItem, AcceptsTheOtherSpellingsOfItsInfinitive) {
       {FirstVerb::Preferer, Nous, "s'entraîner", "nous entrainer"},
       {FirstVerb::Aimer, Il, "s'entraîner", "s'entrainer"},
       {FirstVerb::Aimer, Je, "payer", ""},
-      {FirstVerb::Aimer, Je, "mûrir", ""},
+      {FirstVerb::Aimer, Je, "mûrir", "murir"},
+      {FirstVerb::Essayer, Je, "se rasseoir", "me rassoir"},
   };
   for (const auto& [first, person, second, others] : cases) {
     const Item item = LinkVerbsCalc(allVerbs(), first, verbIndex(second), person);
