@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace parlemo {
 namespace {
@@ -14,23 +15,40 @@ void clearMarks(XWords& puzzle) {
   for (PuzzleCell& cell : puzzle.cells) cell.LetterTyped = kNoLetter;
 }
 
-struct Line {
-  GridPos step;
-  int steps;
-  int orSteps;  // as good a length, when the pointer lies halfway between two ends
-};
-
-// The step from the start cell towards the pointer, and how often to take it. A diagonal runs as far as
-// the mean of the pointer's two distances, and a cell beside the diagonal is as near to the end before it
-// as to the one after.
-Line nearestLine(GridPos distance, Point offset) {
+// The end of the line from the start cell along the bearing nearest to the pointer, as far towards `under`
+// as that bearing allows. A diagonal runs as far as the mean of the two distances, rounded up.
+GridPos bearingEnd(const XWords& puzzle, GridPos from, GridPos under, Point offset) {
   constexpr double kTanOfHalfOctant = std::numbers::sqrt2 - 1;
-  const GridPos step{distance.Col < 0 ? -1 : 1, distance.Row < 0 ? -1 : 1};
+  const GridPos distance = under - from;
+  const GridPos towards{distance.Col < 0 ? -1 : 1, distance.Row < 0 ? -1 : 1};
   const int cols = std::abs(distance.Col);
   const int rows = std::abs(distance.Row);
-  if (std::abs(offset.y) < kTanOfHalfOctant * std::abs(offset.x)) return {{step.Col, 0}, cols, cols};
-  if (std::abs(offset.x) < kTanOfHalfOctant * std::abs(offset.y)) return {{0, step.Row}, rows, rows};
-  return {step, (cols + rows + 1) / 2, (cols + rows) / 2};
+  GridPos step = towards;
+  int steps = (cols + rows + 1) / 2;
+  if (std::abs(offset.y) < kTanOfHalfOctant * std::abs(offset.x)) {
+    step = {towards.Col, 0};
+    steps = cols;
+  } else if (std::abs(offset.x) < kTanOfHalfOctant * std::abs(offset.y)) {
+    step = {0, towards.Row};
+    steps = rows;
+  }
+  while (steps > 0 && !puzzle.cells.contains(from + step * steps)) --steps;  // the grid's edge
+  return from + step * steps;
+}
+
+bool onALine(GridPos from, GridPos to) {
+  const GridPos distance = to - from;
+  return distance.Col == 0 || distance.Row == 0 || std::abs(distance.Col) == std::abs(distance.Row);
+}
+
+bool onADiagonal(GridPos from, GridPos to) {
+  const GridPos distance = to - from;
+  return distance.Col != 0 && std::abs(distance.Col) == std::abs(distance.Row);
+}
+
+GridPos stepAlong(GridPos from, GridPos to) {
+  const auto sign = [](int value) { return (value > 0) - (value < 0); };
+  return {sign(to.Col - from.Col), sign(to.Row - from.Row)};
 }
 
 bool joins(const Clue& word, GridPos oneEnd, GridPos otherEnd) {
@@ -51,10 +69,18 @@ int worth(const XWords& puzzle, GridPos oneEnd, GridPos otherEnd) {
   return std::ranges::any_of(words, [&](const Clue& word) { return joins(word, oneEnd, otherEnd); }) ? 1 : 0;
 }
 
-// Where the line ends after that many steps, or at the grid's edge before them.
-GridPos endOf(const XWords& puzzle, GridPos from, GridPos step, int steps) {
-  while (steps > 0 && !puzzle.cells.contains(from + step * steps)) --steps;
-  return from + step * steps;
+// Where the line from `from` ends for a pointer over `under`. The bearing's line comes first, then one that
+// ends on `under`, then a diagonal that ends in a cell beside it: the first of them to complete a word still
+// to find wins, else the first to complete one found before, else the bearing's. Near the start, the bearing
+// of a pointer in a cell beside a short diagonal's end often tips to a row or a column.
+GridPos lineEnd(const XWords& puzzle, GridPos from, GridPos under, Point offset) {
+  std::vector<GridPos> ends{bearingEnd(puzzle, from, under, offset)};
+  if (onALine(from, under)) ends.push_back(under);
+  for (const GridPos side : {GridPos{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+    const GridPos beside = under + side;
+    if (puzzle.cells.contains(beside) && onADiagonal(from, beside)) ends.push_back(beside);
+  }
+  return *std::ranges::max_element(ends, {}, [&](GridPos end) { return worth(puzzle, from, end); });
 }
 
 bool findWord(XWords& puzzle, GridPos oneEnd, GridPos otherEnd) {
@@ -89,13 +115,10 @@ void startDrag(XWords& puzzle, GridPos at) {
 void continueDrag(XWords& puzzle, GridPos under, Point offset) {
   if (!puzzle.search.drag) return;
   DragLine& line = *puzzle.search.drag;
-  const Line nearest = nearestLine(under - line.from, offset);
-  const GridPos end = endOf(puzzle, line.from, nearest.step, nearest.steps);
-  const GridPos orEnd = endOf(puzzle, line.from, nearest.step, nearest.orSteps);
-  line.to = worth(puzzle, line.from, orEnd) > worth(puzzle, line.from, end) ? orEnd : end;
+  line.to = lineEnd(puzzle, line.from, under, offset);
   clearMarks(puzzle);
-  for (GridPos at = line.from; at != line.to; at = at + nearest.step)
-    puzzle.cells[at].LetterTyped = kDragMark;
+  const GridPos step = stepAlong(line.from, line.to);
+  for (GridPos at = line.from; at != line.to; at = at + step) puzzle.cells[at].LetterTyped = kDragMark;
   puzzle.cells[line.to].LetterTyped = kDragMark;
   if (line.to != line.from) puzzle.search.clicked.reset();
 }

@@ -14,9 +14,9 @@ inline constexpr char32_t kHintMark = U'*';
 void startDrag(XWords& puzzle, GridPos at);
 // The line takes the bearing nearest to `offset`, which leads from the middle of the start cell to the
 // pointer, and runs as far towards `under`, the grid's nearest cell to the pointer, as that bearing allows.
-// Where `under` lies beside a diagonal, as near to one of its cells as to the next, the line ends at the one
-// that completes a word. The drag ends where the line does. Once it leaves its first cell, it is no second
-// click.
+// Where that line completes no word, but one that ends on `under`, or a diagonal that ends in a cell beside
+// it, does, the line is that one instead. The drag ends where the line does. Once it leaves its first cell,
+// it is no second click.
 void continueDrag(XWords& puzzle, GridPos under, Point offset);
 // Finds the word between the two ends of the drag. Two clicks, one on each end, do the same; the first is
 // kept in `search.clicked` until the second.

@@ -254,6 +254,51 @@ TEST(WordSearchPage, FindsTheWordThatTheDrawnLineCoversOrThatTwoClicksEnd) {
   EXPECT_NE(filled(other.first), kDragLine);
 }
 
+// Near the start, the bearing of a pointer in a cell beside a short diagonal's end often tips to a row or a
+// column; the line drawn while the button is held is the one that counts.
+TEST(WordSearchPage, FindsAThreeLetterDiagonalLetGoAnywhereBesideItsLastLetter) {
+  // The smallest cells, in the largest grid; the largest, where the présent's short forms fill the smallest
+  // grid.
+  const std::tuple<Size, int, bool> pages[] = {{kSmallestWindow, 25, false}, {{1920, 1058}, 10, true}};
+  for (const auto& [size, words, presentOnly] : pages) {
+    Selection selection = largest(PuzzleType::SearchAllDirections);
+    selection.nSearchWords = words;
+    if (presentOnly) selection.Tenses = {};
+    selection.Tenses[Tense::Present] = true;
+    PuzzlePage app(selection, {.size = size});
+    ASSERT_EQ(app.puzzle().ThisGridSize(), words);
+    app.press(PuzzleButton::Fill);  // so that none of the puzzle's own words comes first
+    Clue& word = app.puzzle().hiddenWords.front();
+    const int middle = app.puzzle().ThisGridSize() / 2;
+    for (const Bearing bearing : {Bearing::UpRight, Bearing::DownRight, Bearing::UpLeft, Bearing::DownLeft}) {
+      static_cast<WordRun&>(word) = {{middle, middle}, bearing, 3};
+      for (const GridPos side : {GridPos{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        const Rect cell = app.cell(word.last() + side);
+        const int left = cell.left + 1;
+        const int top = cell.top + 1;
+        const int right = cell.right() - 2;
+        const int bottom = cell.bottom() - 2;
+        for (const Point letGo :
+             {Point{left, top}, {right, top}, {left, bottom}, {right, bottom}, cell.center()}) {
+          SCOPED_TRACE(testing::Message()
+                       << cell.width << " pixels, " << static_cast<int>(bearing) << ", " << side.Col << ", "
+                       << side.Row << ": " << letGo.x << ", " << letGo.y);
+          word.ShowClue = false;
+          app.press(app.window(), app.cell(word.first).center());
+          app.moveTo(app.window(), letGo);
+          const std::vector<GridPos> line = word.cells();
+          for (const GridPos at : app.puzzle().cells.positions()) {
+            const bool onLine = std::ranges::find(line, at) != line.end();
+            EXPECT_EQ(app.puzzle().cells[at].LetterTyped == kDragMark, onLine) << at.Col << ", " << at.Row;
+          }
+          app.release(app.window(), letGo);
+          EXPECT_TRUE(word.ShowClue);
+        }
+      }
+    }
+  }
+}
+
 TEST(WordSearchPage, ShowsTheDragTheHintsAndTheOutlines) {
   PuzzlePage app(largest(PuzzleType::SearchForward));
   const auto& words = app.puzzle().hiddenWords;

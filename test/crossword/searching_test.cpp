@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace parlemo {
@@ -21,6 +22,13 @@ XWords smallSearch() {
 std::vector<GridPos> marked(const XWords& puzzle, char32_t mark) {
   std::vector<GridPos> cells = puzzle.cells.positions();
   std::erase_if(cells, [&](GridPos at) { return puzzle.cells[at].LetterTyped != mark; });
+  return cells;
+}
+
+// In the order that `marked` lists them.
+std::vector<GridPos> cellsOf(const Clue& word) {
+  std::vector<GridPos> cells = word.cells();
+  std::ranges::sort(cells, {}, [](GridPos at) { return std::pair(at.Row, at.Col); });
   return cells;
 }
 
@@ -72,21 +80,58 @@ TEST(Searching, ADragFindsTheFirstWordNotYetFoundBetweenItsEnds) {
   }
 }
 
-// Such a cell is as near to the end of the diagonal before it as to the one after.
-TEST(Searching, ADiagonalLetGoBesideAnEndOfAWordEndsOnIt) {
-  const Clue word = smallSearch().hiddenWords[2];
-  const std::tuple<GridPos, GridPos> ends[] = {{word.first, word.last()}, {word.last(), word.first}};
-  for (const auto& [from, to] : ends) {
-    for (const GridPos beside : {GridPos{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-      SCOPED_TRACE(testing::Message() << to.Col + beside.Col << ", " << to.Row + beside.Row);
-      XWords puzzle = smallSearch();
-      startDrag(puzzle, from);
-      const GridPos distance = to + beside - from;
-      continueDrag(puzzle, to + beside, {distance.Col * 30, distance.Row * 30});
-      EXPECT_EQ(marked(puzzle, kDragMark), word.cells());
-      endDrag(puzzle);
-      EXPECT_EQ(found(puzzle), "..x.");
+// The pointer's bearing from the start tips to a row or a column in much of the cells beside a short word's
+// end, and on a two-letter word two of them lie beside its first letter too.
+TEST(Searching, ADiagonalLetGoAnywhereBesideItsLastLetterFindsTheWord) {
+  constexpr int kCell = 30;
+  constexpr int kInside = kCell / 2 - 1;
+  const GridPos sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (const Bearing bearing : {Bearing::UpRight, Bearing::DownRight, Bearing::UpLeft, Bearing::DownLeft}) {
+    for (const int letters : {2, 3, 4}) {
+      const Clue word{{{5, 5}, bearing, letters}};
+      for (const GridPos side : sides) {
+        const GridPos beside = word.last() + side;
+        for (const Point inside : {Point{-kInside, -kInside},
+                                   {kInside, -kInside},
+                                   {-kInside, kInside},
+                                   {kInside, kInside},
+                                   {0, 0}}) {
+          SCOPED_TRACE(testing::Message()
+                       << static_cast<int>(bearing) << ", " << letters << " letters, " << beside.Col << ", "
+                       << beside.Row << " + " << inside.x << ", " << inside.y);
+          XWords puzzle{.cells = CellGrid<PuzzleCell>(kSide), .hiddenWords = {word}};
+          startDrag(puzzle, word.first);
+          const GridPos distance = beside - word.first;
+          continueDrag(puzzle, beside, {distance.Col * kCell + inside.x, distance.Row * kCell + inside.y});
+          EXPECT_EQ(marked(puzzle, kDragMark), cellsOf(word));
+          endDrag(puzzle);
+          EXPECT_EQ(found(puzzle), "x");
+        }
+      }
     }
+  }
+}
+
+// A cell beside a diagonal's end may also be on the line that the pointer's bearing draws, or end one.
+TEST(Searching, WhereTwoLinesMayEndTheWordStillToFindComesFirst) {
+  XWords puzzle{.cells = CellGrid<PuzzleCell>(kSide),
+                .hiddenWords = {{{{5, 5}, Bearing::Down, 3}},
+                                {{{5, 5}, Bearing::DownRight, 3}},
+                                {{{2, 2}, Bearing::Right, 2}},
+                                {{{2, 2}, Bearing::DownRight, 2}}}};
+  // The pointer's cell, its offset, the word whose cells the line covers, and the words found after it.
+  const std::tuple<GridPos, GridPos, Point, int, const char*> drags[] = {
+      {{5, 5}, {6, 7}, {16, 74}, 0, "x..."},  // the bearing is down: its line first
+      {{5, 5}, {6, 7}, {16, 74}, 1, "xx.."},
+      {{2, 2}, {3, 2}, {44, -10}, 2, "xxx."},  // on the row, and beside the diagonal's end
+      {{2, 2}, {3, 2}, {44, -10}, 3, "xxxx"},
+  };
+  for (const auto& [from, under, offset, line, expected] : drags) {
+    startDrag(puzzle, from);
+    continueDrag(puzzle, under, offset);
+    EXPECT_EQ(marked(puzzle, kDragMark), cellsOf(puzzle.hiddenWords[line]));
+    endDrag(puzzle);
+    EXPECT_EQ(found(puzzle), expected);
   }
 }
 
