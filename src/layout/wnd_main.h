@@ -58,8 +58,12 @@ public:
   bool Event_CancelClose();
   void Event_Close();
   bool hasUnsavedList() const;
-  // What a close writes, at any moment: the window as the user has it, without what help has done to it.
-  void writeSettings();
+  // Writes these settings as a close would, at any moment: the window as the user has it, without what help
+  // has done to it. If they cannot be written, says so at once, under this title and with this advice, and
+  // returns false; the file is then as it was.
+  bool writeSettings(const Preferences& settings, const Message& failure);
+  // Once, at start-up, if the settings file was damaged.
+  void tellOfDamagedSettings();
 
   // The new screen is set up when this returns.
   void showScreen(Screen screen);

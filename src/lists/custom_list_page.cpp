@@ -87,7 +87,14 @@ void wndMain::deleteCurrentList() {
   if (!OKCancelMessage("Confirmation : Delete custom list : " + preferences.CustomListNames[row] + " ?", "",
                        true))
     return;
-  DeleteCustomList(preferences, row);
+  Preferences remaining = preferences;
+  DeleteCustomList(remaining, row);
+  // At once, as a save is: a list that came back after a power cut would pass for one still wanted.
+  if (!writeSettings(remaining, {"Error - List not deleted",
+                                 "The list is still there. When the fault is mended, for instance by freeing "
+                                 "some room on the disk, delete it again."}))
+    return;
+  preferences = std::move(remaining);
   UpdateCLScreen();
 }
 

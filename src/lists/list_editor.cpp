@@ -1,4 +1,5 @@
-// The list editor. It works on a copy of the list, which reaches the settings only by "Save changes".
+// The list editor. It works on a copy of the list, which reaches the settings only by "Save changes", and
+// only when it has reached the file.
 #include "exercises/message.h"
 #include "platform/files.h"
 #include "settings/custom_lists.h"
@@ -88,9 +89,15 @@ void wndMain::cl1bnSave_Action() {
   const std::string name = text::trim(vtEdit[Field::ListName].Text());
   const int verbCount = cl1lbVerbs[MoverList::Chosen].ListCount();
   if (const auto fault = findListFault(preferences, name, verbCount)) return report(*this, *fault);
-  CommitCustomList(preferences, name, InThis2);
+  Preferences saved = preferences;
+  CommitCustomList(saved, name, InThis2);
   // At once, since a power cut, or a log-out that takes the display away, ends the program without a close.
-  writeSettings();
+  // A list that could not be written stays in the editor, unsaved.
+  if (!writeSettings(saved, {"Error - List not saved",
+                             "The list is still in the editor. When the fault is mended, for instance by "
+                             "freeing some room on the disk, save it again."}))
+    return;
+  preferences = std::move(saved);
   showScreen(Screen::CustomLists);
 }
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <system_error>
 
 namespace parlemo {
 
@@ -11,15 +13,18 @@ UserFolders userFolders() {
   return {QDir::home().filesystemPath(), config.filesystemPath()};
 }
 
-void replaceFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
+std::optional<std::string> replaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  if (error) return error.message();
   QSaveFile file(QFile::decodeName(path.c_str()));
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
   // Some versions of Qt commit a file whose last buffer could not be written, hence the flush of our own.
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) &&
-      file.flush()) {
-    file.commit();
-  }
+  errno = 0;
+  if (file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) && file.flush() && file.commit())
+    return std::nullopt;
+  // Qt calls a failed write an unknown error, but the system's reason is still at hand.
+  return errno != 0 ? std::generic_category().message(errno) : file.errorString().toStdString();
 }
 
 }  // namespace parlemo

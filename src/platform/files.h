@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "settings/settings_file.h"
@@ -10,7 +12,8 @@ namespace parlemo {
 
 UserFolders userFolders();
 
-// Writes a neighbouring file and renames it, making the folder if need be. On failure the old file stays.
-void replaceFile(const std::filesystem::path& path, std::string_view bytes);
+// Writes a neighbouring file and renames it, making the folder if need be. On failure the old file stays, and
+// the system's reason is returned.
+std::optional<std::string> replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace parlemo

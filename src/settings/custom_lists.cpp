@@ -109,16 +109,22 @@ ListsByName listsByName(const Preferences& store) {
   return lists;
 }
 
-void adoptNewerLists(Preferences& store, const ListsByName& before, const ListsByName& after) {
+void adoptOtherChanges(Preferences& store, const ListsByName& before, const ListsByName& after) {
   const ListsByName own = listsByName(store);
+  const auto changedHere = [&](const std::string& name) {
+    return own.contains(name) && !has(before, name, own.at(name));
+  };
+  for (const auto& [name, verbs] : before) {
+    if (own.contains(name) && !after.contains(name) && !changedHere(name))
+      store.CustomListNames[slotNamed(store, name)].clear();
+  }
   for (const auto& [name, verbs] : after) {
-    const bool changedHere = own.contains(name) && !has(before, name, own.at(name));
     const int slot = slotNamed(store, own.contains(name) ? name : "");
-    if (has(before, name, verbs) || changedHere || slot == kNoList) continue;
+    if (has(before, name, verbs) || changedHere(name) || slot == kNoList) continue;
     store.CustomListNames[slot] = name;
     store.CustomLists[slot] = verbs;
-    SortCustomLists(store);
   }
+  SortCustomLists(store);
 }
 
 }  // namespace parlemo

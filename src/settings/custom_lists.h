@@ -35,8 +35,9 @@ void CommitCustomList(Preferences& store, std::string_view name, const VerbSet& 
 using ListsByName = std::map<std::string, VerbSet>;
 
 ListsByName listsByName(const Preferences& store);
-// Takes in the lists of `after` that are new or changed since `before`, as far as there is room, except those
-// that were edited in `store` too. It deletes none.
-void adoptNewerLists(Preferences& store, const ListsByName& before, const ListsByName& after);
+// Takes in what another copy of the program has done to the lists since `before`, as `after` shows them: the
+// lists that it made or changed, as far as there is room, and those that it deleted. A list that was edited
+// in `store` too keeps that edit.
+void adoptOtherChanges(Preferences& store, const ListsByName& before, const ListsByName& after);
 
 }  // namespace parlemo

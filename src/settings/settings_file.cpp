@@ -45,11 +45,15 @@ fs::path locate(const UserFolders& folders) {
 }
 
 // NAME.unread, then NAME.unread-2, NAME.unread-3, ...: an earlier copy is never written over.
+fs::path unreadName(const fs::path& path, int copy) {
+  fs::path name = fs::path(path) += ".unread";
+  return copy == 1 ? name : name += "-" + std::to_string(copy);
+}
+
 fs::path freeUnreadName(const fs::path& path) {
-  const fs::path first = fs::path(path) += ".unread";
-  fs::path name = first;
-  for (int copy = 2; isThere(name); ++copy) name = fs::path(first) += "-" + std::to_string(copy);
-  return name;
+  int copy = 1;
+  while (isThere(unreadName(path, copy))) ++copy;
+  return unreadName(path, copy);
 }
 
 std::string readBytes(const fs::path& path) {
@@ -62,6 +66,28 @@ std::string readBytes(const fs::path& path) {
   return bytes;
 }
 
+// An earlier start that got no further than the first pages may have kept it already.
+bool isKeptAside(const fs::path& path, std::string_view bytes) {
+  for (int copy = 1; isThere(unreadName(path, copy)); ++copy) {
+    if (readBytes(unreadName(path, copy)) == bytes) return true;
+  }
+  return false;
+}
+
+// By a copy, so that the file also stays where it is until it is replaced; by moving it if there is no room
+// for a copy.
+Damage keepAside(const fs::path& path, int listsKept) {
+  const fs::path copy = freeUnreadName(path);
+  std::error_code copyError;
+  if (fs::copy_file(path, copy, copyError)) return {listsKept, copy, {}};
+  std::error_code ignored;
+  fs::remove(copy, ignored);
+  std::error_code moveError;
+  fs::rename(path, copy, moveError);
+  if (!moveError) return {listsKept, copy, {}};
+  return {listsKept, {}, copyError.message()};
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(const UserFolders& folders) : path_(locate(folders)) {}
@@ -69,30 +95,44 @@ SettingsFile::SettingsFile(const UserFolders& folders) : path_(locate(folders)) 
 Preferences SettingsFile::ReadPreferences(ScreenArea screen) {
   Preferences defaults;
   defaults.Init(screen);
-  if (const auto stored = decodeSettings(readBytes(path_), defaults)) {
-    ownLists_ = listsByName(*stored);
-    return *stored;
+  const std::string bytes = readBytes(path_);
+  const auto stored = decodeSettings(bytes, defaults);
+  damage_.reset();
+  if ((!stored || !stored->whole) && isThere(path_)) {
+    if (!isKeptAside(path_, bytes)) damage_ = keepAside(path_, stored ? stored->settings.nCustomLists : 0);
+    if (isThere(path_) && (!damage_ || !damage_->copy.empty())) keptAside_ = bytes;
   }
-  defaults.EnterOptions = true;
-  return defaults;
+  if (!stored) {
+    defaults.EnterOptions = true;
+    return defaults;
+  }
+  ownLists_ = listsByName(stored->settings);
+  return stored->settings;
 }
 
-void SettingsFile::WritePreferences(const Preferences& preferences, const Replace& replace) {
-  if (!preferences.ProgramOK) return;
+std::optional<std::string> SettingsFile::WritePreferences(const Preferences& preferences,
+                                                          const Replace& replace) {
+  if (!preferences.ProgramOK) return std::nullopt;
 
+  const std::string onDisk = readBytes(path_);
+  const auto stored = decodeSettings(onDisk, Preferences());
   Preferences merged = preferences;
-  if (const auto stored = decodeSettings(readBytes(path_), preferences)) {
-    adoptNewerLists(merged, ownLists_, listsByName(*stored));
-  } else if (isThere(path_)) {
+  if (stored) {
+    ListsByName after = listsByName(stored->settings);
+    // A list that a damaged file lacks was not deleted.
+    if (!stored->whole) after.merge(ListsByName(ownLists_));
+    adoptOtherChanges(merged, ownLists_, after);
+  }
+  if ((!stored || !stored->whole) && isThere(path_) && keptAside_ != onDisk) {
     // It may hold lists that can still be rescued, so it is never written over.
     std::error_code error;
     fs::rename(path_, freeUnreadName(path_), error);
-    if (error) return;
+    if (error) return error.message();
   }
-  const std::string bytes = encodeSettings(merged);
-  replace(path_, bytes);
-  // After a failed write, the file's old lists must not pass for newer ones.
-  if (readBytes(path_) == bytes) ownLists_ = listsByName(preferences);
+  if (auto fault = replace(path_, encodeSettings(merged))) return fault;
+  // Only now, since after a failed write the file's old lists must not pass for newer ones.
+  ownLists_ = listsByName(preferences);
+  return std::nullopt;
 }
 
 }  // namespace parlemo

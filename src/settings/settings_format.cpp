@@ -1,6 +1,10 @@
 #include "settings/settings_format.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <tuple>
+#include <vector>
 
 #include "settings/custom_lists.h"
 #include "text/text.h"
@@ -8,16 +12,15 @@
 namespace parlemo {
 namespace {
 
-constexpr Range kAnyNumber{INT16_MIN, INT16_MAX};
+// No desktop reaches this far, so a frame beyond it is damage rather than a place the user chose.
+constexpr Range kFramePlaces{-16'384, 16'384};
+constexpr Range kFrameSizes{1, 16'384};
 constexpr size_t kMaxNameBytes = UINT8_MAX;
 
 // The layout, written once for both directions.
 template <typename Stream, typename Settings>
 void transfer(Stream& stream, Settings& settings) {
-  stream.number(settings.FormHeight, kAnyNumber);
-  stream.number(settings.FormWidth, kAnyNumber);
-  stream.number(settings.FormTop, kAnyNumber);
-  stream.number(settings.FormLeft, kAnyNumber);
+  stream.frame(settings.FormHeight, settings.FormWidth, settings.FormTop, settings.FormLeft);
   stream.flag(settings.ShowOverview);
   stream.number(settings.MainFont, kTextSizes);
   stream.flags(settings.TenseGroups);
@@ -37,7 +40,7 @@ void transfer(Stream& stream, Settings& settings) {
   stream.flag(settings.CustomListSelected);
   stream.number(settings.CustomListNo, {kNoList, kMaxCustomLists - 1});
   for (auto& name : settings.CustomListNames) stream.name(name);
-  for (auto& verbs : settings.CustomLists) stream.flags(verbs);
+  for (auto& verbs : settings.CustomLists) stream.verbs(verbs);
 }
 
 struct Writer {
@@ -47,10 +50,14 @@ struct Writer {
     bytes += static_cast<char>(static_cast<int>(value) >> 8);
     bytes += static_cast<char>(value);
   }
+  void frame(int height, int width, int top, int left) {
+    for (const int value : {height, width, top, left}) number(value, {});
+  }
   void flag(bool value) { bytes += static_cast<char>(value); }
   void flags(const auto& values) {
     for (size_t i = 0; i < values.size(); ++i) flag(values[i]);
   }
+  void verbs(const VerbSet& values) { flags(values); }
   void reservedByte() { flag(false); }
   void name(std::string_view value) {
     value = value.substr(0, kMaxNameBytes);
@@ -59,34 +66,89 @@ struct Writer {
   }
 };
 
+// A name as the list editor makes it: no control characters, which a shifted length byte would bring in.
+bool isWholeName(std::string_view bytes) {
+  if (!text::isValid(bytes)) return false;
+  const std::u32string characters = text::decode(bytes);
+  return std::ssize(characters) <= kMaxListNameLength &&
+         std::ranges::none_of(characters, [](char32_t c) { return c < U' ' || c == U'\x7F'; });
+}
+
+// Each field is read where the layout puts it. A value that this program never writes spoils only its own
+// field, but a field cut short, or a name that is not one, leaves everything after it out of reach.
 struct Reader {
   std::string_view bytes;
-  bool endedTooSoon = false;
+  bool whole = true;
+  bool frameRead = false;
+  std::vector<bool> wholeLists;  // by slot
 
-  std::string_view take(size_t count) {
-    endedTooSoon |= bytes.size() < count;
+  std::optional<std::string_view> take(size_t count) {
+    if (bytes.size() < count) {
+      loseTheRest();
+      return std::nullopt;
+    }
     const std::string_view taken = bytes.substr(0, count);
-    bytes.remove_prefix(taken.size());
+    bytes.remove_prefix(count);
     return taken;
   }
-  int byte() {
-    const std::string_view taken = take(1);
-    return taken.empty() ? 0 : static_cast<unsigned char>(taken.front());
+  void loseTheRest() {
+    whole = false;
+    bytes = {};
+  }
+  std::optional<int> byte() {
+    const auto taken = take(1);
+    return taken ? std::optional(static_cast<unsigned char>(taken->front())) : std::nullopt;
+  }
+  // Records a value outside its range as damage.
+  bool within(Range range, int value) {
+    whole &= range.contains(value);
+    return range.contains(value);
   }
 
+  std::optional<int> stored() {
+    const auto taken = take(2);
+    if (!taken) return std::nullopt;
+    const auto byteAt = [&](int i) { return static_cast<unsigned char>((*taken)[i]); };
+    return static_cast<std::int16_t>(byteAt(0) << 8 | byteAt(1));
+  }
   template <typename Number>
   void number(Number& value, Range range) {
-    const int high = byte();
-    const auto stored = static_cast<std::int16_t>(high << 8 | byte());
-    if (range.contains(stored)) value = static_cast<Number>(stored);
+    if (const auto read = stored(); read && within(range, *read)) value = static_cast<Number>(*read);
   }
-  void flag(bool& value) { value = byte() != 0; }
+  // The four values are one frame: if one of them is damaged, the window takes the default frame.
+  void frame(int& height, int& width, int& top, int& left) {
+    const std::array values{stored(), stored(), stored(), stored()};
+    frameRead = std::ranges::all_of(values, &std::optional<int>::has_value);
+    if (frameRead && within(kFrameSizes, *values[0]) && within(kFrameSizes, *values[1]) &&
+        within(kFramePlaces, *values[2]) && within(kFramePlaces, *values[3])) {
+      std::tie(height, width, top, left) = std::tuple(*values[0], *values[1], *values[2], *values[3]);
+    }
+  }
+  void flag(bool& value) {
+    if (const auto read = byte(); read && within({0, 1}, *read)) value = *read == 1;
+  }
   void flags(auto& values) {
-    for (size_t i = 0; i < values.size(); ++i) values[i] = byte() != 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+      bool value = values[i];
+      flag(value);
+      values[i] = value;
+    }
   }
-  void reservedByte() { byte(); }
+  void verbs(VerbSet& values) {
+    const auto taken = take(values.size());
+    const bool usable = taken && std::ranges::all_of(*taken, [](char c) { return c == 0 || c == 1; });
+    whole &= usable;
+    wholeLists.push_back(usable);
+    if (!usable) return;
+    for (size_t i = 0; i < values.size(); ++i) values[i] = (*taken)[i] == 1;
+  }
+  void reservedByte() { take(1); }
   void name(std::string& value) {
-    value = text::encode(text::decode(take(byte())).substr(0, kMaxListNameLength));
+    const auto length = byte();
+    const auto taken = length ? take(*length) : std::nullopt;
+    if (!taken) return;
+    if (!isWholeName(*taken)) return loseTheRest();
+    value = *taken;
   }
 };
 
@@ -98,13 +160,20 @@ std::string encodeSettings(const Preferences& preferences) {
   return writer.bytes;
 }
 
-std::optional<Preferences> decodeSettings(std::string_view bytes, const Preferences& defaults) {
+std::optional<DecodedSettings> decodeSettings(std::string_view bytes, const Preferences& defaults) {
   Reader reader{bytes};
   Preferences settings = defaults;
   transfer(reader, settings);
-  if (reader.endedTooSoon) return std::nullopt;
+  if (!reader.frameRead) return std::nullopt;
+  // Nothing of ours comes after the last list.
+  reader.whole &= reader.bytes.empty();
+  for (int slot = 0; slot < kMaxCustomLists; ++slot) {
+    if (!reader.wholeLists.at(slot)) settings.CustomListNames[slot].clear();
+  }
   compactCustomLists(settings);
-  return settings;
+  // The current list may have been lost with the damage.
+  if (!reader.whole && !settings.isCustomList(settings.CustomListNo)) settings.CustomListNo = kNoList;
+  return DecodedSettings{std::move(settings), reader.whole};
 }
 
 }  // namespace parlemo

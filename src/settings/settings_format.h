@@ -12,8 +12,15 @@ namespace parlemo {
 
 std::string encodeSettings(const Preferences& preferences);
 
-// Nothing if the bytes end too soon. Whatever they hold, the result is fit for use: a value outside its range
-// is taken from `defaults`, names are valid text, and the lists fill the first slots.
-std::optional<Preferences> decodeSettings(std::string_view bytes, const Preferences& defaults);
+struct DecodedSettings {
+  Preferences settings;
+  // False if some of it was cut off or held what this program never writes. Those fields took their
+  // defaults, and a list was kept only if its name and all its verbs were read.
+  bool whole = true;
+};
+
+// Nothing if not even the window's frame can be read. Whatever the bytes hold, the result is fit for use:
+// values are within their ranges, names are valid text, and the lists fill the first slots.
+std::optional<DecodedSettings> decodeSettings(std::string_view bytes, const Preferences& defaults);
 
 }  // namespace parlemo

@@ -14,6 +14,19 @@ MessageDialog messageBox(std::string_view message, std::string_view explanation,
   return {std::string(message), std::string(explanation), "O.K.", offerCancel};
 }
 
+std::string customListCount(int count) {
+  if (count == 0) return "no custom list";
+  return std::to_string(count) + (count == 1 ? " custom list" : " custom lists");
+}
+
+std::string whereTheCopyIs(const Damage& damage) {
+  if (damage.copy.empty()) {
+    return "It could not be kept aside: " + damage.reason +
+           ". The settings will not be saved over it until it can be.";
+  }
+  return "The damaged file is kept as " + damage.copy.string() + ".";
+}
+
 }  // namespace
 
 wndMain::wndMain(Environment surroundings) : environment(std::move(surroundings)) {
@@ -30,6 +43,8 @@ wndMain::wndMain(Environment surroundings) : environment(std::move(surroundings)
     Event_Activate();
   }
   verbs = conjugated.get();
+  const HandlerScope telling;
+  tellOfDamagedSettings();
 }
 
 void wndMain::Pages_Open() {
@@ -69,16 +84,37 @@ bool wndMain::Event_CancelClose() {
 }
 
 void wndMain::Event_Close() {
-  writeSettings();
+  writeSettings(preferences,
+                {"Error - Settings not saved",
+                 "The program closes without them. The file keeps the settings as they were last "
+                 "saved."});
   Quit();
 }
 
 // The settings keep the frame of the last resize, and the text size of the moment, which help may have
 // lowered; the window goes on with them.
-void wndMain::writeSettings() {
-  Preferences kept = preferences;
+bool wndMain::writeSettings(const Preferences& settings, const Message& failure) {
+  Preferences kept = settings;
   storeFrameWithoutHelp(kept);
-  settingsFile.WritePreferences(kept, replaceFile);
+  const auto fault = settingsFile.WritePreferences(kept, replaceFile);
+  if (fault) {
+    OKCancelMessage(failure.text,
+                    "The settings file " + settingsFile.path().string() + " could not be written: " + *fault +
+                        ".\r\r" + failure.explanation,
+                    false);
+  }
+  return !fault;
+}
+
+void wndMain::tellOfDamagedSettings() {
+  const auto& damage = settingsFile.damage();
+  if (!damage) return;
+  OKCancelModal("Error - Damaged settings file",
+                "Parlemo kept " + customListCount(damage->listsKept) +
+                    " and every setting that could still be read from it; the others are as on a first "
+                    "start.\r\r" +
+                    whereTheCopyIs(*damage),
+                false);
 }
 
 bool wndMain::OKCancelMessage(std::string_view message, std::string_view explanation, bool offerCancel) {

@@ -4,6 +4,7 @@
 
 #include "lists/list_buttons.h"
 #include "shell/mover_geometry.h"
+#include "support/disk_room.h"
 #include "support/driver.h"
 
 namespace parlemo {
@@ -22,6 +23,15 @@ Launch withLists(const Names& names, int current = 0) {
     }
     settings.CustomListNo = current;
   }};
+}
+
+Names namesIn(const Preferences& store) {
+  return {store.CustomListNames.begin(), store.CustomListNames.begin() + store.nCustomLists};
+}
+
+std::string notWritten(const wndMain& window, std::string_view advice) {
+  return "The settings file " + window.settingsFile.path().string() +
+         " could not be written: File too large.\r\r" + std::string(advice);
 }
 
 Names numberedNames(int count) {
@@ -45,6 +55,16 @@ public:
     type(name);
   }
   void save() { click(window().cl1bnSave); }
+  // Returns the last message, with the file as it was.
+  ShownMessage onAFullDisk(const std::function<void()>& action) {
+    const std::string before = readFile(window().settingsFile.path());
+    {
+      const DiskRoom nearlyFull(1000);
+      action();
+    }
+    EXPECT_TRUE(readFile(window().settingsFile.path()) == before) << "the file as it was";
+    return messages.empty() ? ShownMessage() : messages.back();
+  }
 
   Names listNames() {
     Names names;
@@ -125,6 +145,23 @@ TEST(CustomListPage, DeletingAsksFirstAndThenSelectsTheFirstList) {
   EXPECT_FALSE(app->cl0bnTop[ListButton::Edit].Enabled());
 }
 
+TEST(CustomListPage, ADeleteIsWrittenAtOnceOrSaysWhyItCouldNotBe) {
+  ListsDriver app(withLists({"Alpha", "Delta", "Mu"}));
+  app.clickRow(app->cl0lbLists, 1);
+  const ShownMessage said = app.onAFullDisk([&] { app.push(ListButton::Delete); });
+  EXPECT_EQ(said.message, "Error - List not deleted");
+  EXPECT_EQ(said.explanation, notWritten(app.window(),
+                                         "The list is still there. When the fault is mended, for instance by "
+                                         "freeing some room on the disk, delete it again."));
+  EXPECT_EQ(app.listNames(), (Names{"Alpha", "Delta", "Mu"}));
+  EXPECT_EQ(app.currentList(), "Delta");
+
+  app.push(ListButton::Delete);
+  EXPECT_EQ(app.listNames(), (Names{"Alpha", "Mu"}));
+  EXPECT_EQ(namesIn(SettingsFile(app->environment.folders).ReadPreferences({})), (Names{"Alpha", "Mu"}))
+      << "before any close";
+}
+
 TEST(CustomListPage, WithAllPlacesTakenAListCanBeEditedButNotAdded) {
   const Names names = numberedNames(kMaxCustomLists);
   ListsDriver app(withLists(names, 60));
@@ -159,6 +196,31 @@ TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {
     EXPECT_EQ(app->ThisScreen, Screen::ListEditor);
   }
   EXPECT_EQ(app->preferences.nCustomLists, 1);
+}
+
+// On a full disk nothing may pass for saved: the editor keeps the work until a save reaches the file.
+TEST(ListEditor, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheListInTheEditor) {
+  for (const auto& [button, name, saved] : {std::tuple{ListButton::Add, "Beta", Names{"Alpha", "Beta", "Mu"}},
+                                            {ListButton::Edit, "Zeta", Names{"Mu", "Zeta"}}}) {
+    ListsDriver app(withLists({"Alpha", "Mu"}));
+    app.push(button);
+    app.push(AddAll);
+    app.rename(name);
+    const ShownMessage said = app.onAFullDisk([&] { app.save(); });
+    EXPECT_EQ(said.message, "Error - List not saved");
+    EXPECT_EQ(said.explanation, notWritten(app.window(),
+                                           "The list is still in the editor. When the fault is mended, for "
+                                           "instance by freeing some room on the disk, save it again."));
+    EXPECT_EQ(app->ThisScreen, Screen::ListEditor);
+    EXPECT_EQ(app.nameField().Text(), name);
+    EXPECT_EQ(app->cl1Text[Chosen].Caption(), "Verbs in list : 702");
+    EXPECT_EQ(namesIn(app->preferences), (Names{"Alpha", "Mu"}));
+
+    app.save();
+    EXPECT_EQ(app->ThisScreen, Screen::CustomLists);
+    EXPECT_EQ(app.listNames(), saved);
+    EXPECT_EQ(SettingsFile(app->environment.folders).ReadPreferences({}).nCustomLists, std::ssize(saved));
+  }
 }
 
 // A power cut may come before any close, so a save writes what a close would: the window without what help

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 #include "settings/settings_file.h"
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
@@ -48,7 +52,9 @@ TEST(SettingsFormat, EveryFieldHasItsPlaceAndSurvivesByteForByte) {
   flags[711 + 710] = 1;
   bytes += flags;
 
-  const Preferences p = decodeSettings(bytes, defaults()).value();
+  const DecodedSettings read = decodeSettings(bytes, defaults()).value();
+  EXPECT_TRUE(read.whole);
+  const Preferences& p = read.settings;
   EXPECT_EQ((std::array{p.FormHeight, p.FormWidth, p.FormTop, p.FormLeft, p.MainFont}),
             (std::array{678, 1000, 56, -8, 18}));
   EXPECT_TRUE(p.TenseGroups[TenseGroup::Compound] && p.Pronouns[Person::Je] &&
@@ -66,13 +72,6 @@ TEST(SettingsFormat, EveryFieldHasItsPlaceAndSurvivesByteForByte) {
   EXPECT_EQ(encodeSettings(defaults()).size(), 71'987U);
 }
 
-TEST(SettingsFormat, AShortFileIsAFailedRead) {
-  const std::string bytes = encodeSettings(defaults());
-  for (const size_t size : {0, 1, 74, 75, 176, 71'986}) {
-    EXPECT_FALSE(decodeSettings(bytes.substr(0, size), defaults())) << size;
-  }
-}
-
 TEST(SettingsFormat, GapsCloseAndTheChosenListStaysChosen) {
   Preferences stored = defaults();
   stored.CustomListNames = {"  ", "b", "", "d"};
@@ -80,10 +79,130 @@ TEST(SettingsFormat, GapsCloseAndTheChosenListStaysChosen) {
 
   for (const auto& [before, after] : {std::pair{3, 1}, {0, kNoList}, {kNoList, kNoList}}) {
     stored.CustomListNo = before;
-    const Preferences read = decodeSettings(encodeSettings(stored), defaults()).value();
+    const Preferences read = decodeSettings(encodeSettings(stored), defaults()).value().settings;
     EXPECT_EQ(read.CustomListNo, after);
     EXPECT_EQ(read.CustomListNames, (decltype(read.CustomListNames){"b", "d"}));
     EXPECT_EQ(read.CustomLists, (decltype(read.CustomLists){VerbSet().set(1), VerbSet().set(3)}));
+  }
+}
+
+// Every field differs from its default, and three lists fill the first slots.
+Preferences everyFieldChanged() {
+  Preferences p = defaults();
+  std::tie(p.FormHeight, p.FormWidth, p.FormTop, p.FormLeft) = std::tuple(578, 800, 200, 300);
+  p.ShowOverview = false;
+  p.MainFont = 18;
+  p.TenseGroups[TenseGroup::Compound] = true;
+  p.Pronouns[Person::Je] = false;
+  p.VerbTypes[VerbType::Reflexive] = false;
+  p.Tenses[Tense::Futur] = true;
+  p.LinkVerbs[3] = true;
+  p.VerbTestIdx = TestType::Translate;
+  p.XWordIdx = PuzzleType::SearchForward;
+  p.WordGameIdx = WordGame::SelectLetters;
+  p.AutoCheck = true;
+  std::tie(p.GridSizeIdx, p.nFreeWords, p.nSearchWords, p.PrintIdx) = std::tuple(4, 11, 25, 5);
+  p.CustomListSelected = true;
+  p.CustomListNo = 1;
+  p.CustomListNames = {"Alpha", "Été", "Mu"};
+  p.CustomLists = {VerbSet(0b11), VerbSet().set(5), VerbSet().set(710)};
+  p.nCustomLists = 3;
+  return p;
+}
+
+std::string currentList(const Preferences& p) {
+  return p.isCustomList(p.CustomListNo) ? p.CustomListNames[p.CustomListNo] : "";
+}
+
+template <auto member>
+bool same(const Preferences& a, const Preferences& b) {
+  return a.*member == b.*member;
+}
+
+// In the order of the file.
+using FixedField = std::pair<std::string_view, bool (*)(const Preferences&, const Preferences&)>;
+const FixedField kFixedFields[] = {
+    {"frame",
+     [](const Preferences& a, const Preferences& b) {
+       return std::tie(a.FormHeight, a.FormWidth, a.FormTop, a.FormLeft) ==
+              std::tie(b.FormHeight, b.FormWidth, b.FormTop, b.FormLeft);
+     }},
+    {"overview", same<&Preferences::ShowOverview>},
+    {"size", same<&Preferences::MainFont>},
+    {"groups", same<&Preferences::TenseGroups>},
+    {"pronouns", same<&Preferences::Pronouns>},
+    {"types", same<&Preferences::VerbTypes>},
+    {"tenses", same<&Preferences::Tenses>},
+    {"first verbs", same<&Preferences::LinkVerbs>},
+    {"test", same<&Preferences::VerbTestIdx>},
+    {"puzzle", same<&Preferences::XWordIdx>},
+    {"game", same<&Preferences::WordGameIdx>},
+    {"check", same<&Preferences::AutoCheck>},
+    {"grid", same<&Preferences::GridSizeIdx>},
+    {"free words", same<&Preferences::nFreeWords>},
+    {"search words", same<&Preferences::nSearchWords>},
+    {"print", same<&Preferences::PrintIdx>},
+    {"list chosen", same<&Preferences::CustomListSelected>},
+    {"current", [](const Preferences& a, const Preferences& b) { return currentList(a) == currentList(b); }},
+};
+
+// The fields that took their defaults, "X..." for X and all after it; a field that is neither as it was nor
+// its default is marked "?". Then, after "|", the lists kept, each with the verbs that it had.
+std::string whatIsKept(const Preferences& read, const Preferences& original) {
+  std::vector<std::string> kept;
+  for (const auto& [name, same] : kFixedFields) {
+    if (!same(read, original)) kept.push_back(std::string(name) + (same(read, defaults()) ? "" : "?"));
+  }
+  const auto last = std::ranges::find(kFixedFields, kept.empty() ? "" : kept.front(), &FixedField::first);
+  if (kept.size() > 1 && std::ssize(kept) == std::end(kFixedFields) - last) kept = {kept.front() + "..."};
+
+  const ListsByName lists = listsByName(original);
+  if (read.nCustomLists > 0) kept.emplace_back("|");
+  for (const auto& [name, verbs] : listsByName(read)) {
+    const bool asItWas = lists.contains(name) && lists.at(name) == verbs;
+    kept.push_back(name + (asItWas ? "" : "?"));
+  }
+  return text::join(kept, " ");
+}
+
+TEST(SettingsFormat, ADamagedFileKeepsEveryFieldAndListThatIsWhole) {
+  const Preferences original = everyFieldChanged();
+  const std::string bytes = encodeSettings(original);
+  constexpr size_t kFirstName = 75;
+  constexpr size_t kFirstVerbs = kFirstName + 6 + 6 + 3 + 98;
+  ASSERT_EQ(bytes.size(), kFirstVerbs + kMaxCustomLists * kMaxVerbs);
+  const auto cut = [&](size_t size) { return bytes.substr(0, size); };
+  const auto flipped = [&](size_t offset, int bits) {
+    std::string damaged = bytes;
+    damaged[offset] = static_cast<char>(damaged[offset] ^ bits);
+    return damaged;
+  };
+  const std::tuple<std::string_view, std::string, std::string_view> cases[] = {
+      {"empty", cut(0), "first run"},
+      {"cut in the height", cut(1), "first run"},
+      {"cut in the left", cut(7), "first run"},
+      {"cut after the frame", cut(8), "overview..."},
+      {"cut in the text size", cut(10), "size..."},
+      {"cut in the tenses", cut(33), "tenses..."},
+      {"cut before the current list", cut(73), "current"},
+      {"cut in a name", cut(kFirstName + 9), "current"},
+      {"cut after the names", cut(kFirstVerbs), "current"},
+      {"cut in the second list's verbs", cut(kFirstVerbs + kMaxVerbs + 300), "current | Alpha"},
+      {"cut after the third list's verbs", cut(kFirstVerbs + 3 * kMaxVerbs), "| Alpha Mu Été"},
+      {"without the last byte", cut(bytes.size() - 1), "| Alpha Mu Été"},
+      {"the height made negative", flipped(0, 0x80), "frame | Alpha Mu Été"},
+      {"the width made huge", flipped(2, 0x40), "frame | Alpha Mu Été"},
+      {"the left made far", flipped(6, 0x60), "frame | Alpha Mu Été"},
+      {"the text size flipped", flipped(10, 0x20), "size | Alpha Mu Été"},
+      {"the overview flag flipped", flipped(8, 0x04), "overview | Alpha Mu Été"},
+      {"a name's length flipped", flipped(kFirstName + 6, 0x40), "current"},
+      {"a verb flag flipped", flipped(kFirstVerbs + kMaxVerbs + 9, 0x10), "current | Alpha Mu"},
+      {"a byte added", bytes + '\0', "| Alpha Mu Été"},
+  };
+  for (const auto& [damage, damaged, kept] : cases) {
+    const auto read = decodeSettings(damaged, defaults());
+    EXPECT_EQ(read ? whatIsKept(read->settings, original) : "first run", kept) << damage;
+    EXPECT_FALSE(read && read->whole) << damage;
   }
 }
 
@@ -94,13 +213,14 @@ TEST(SettingsFormat, RandomBytesGiveUsableSettings) {
     std::string bytes(100'000, '\0');
     for (char& byte : bytes) byte = static_cast<char>(random.below(3) ? random.below(256) : 0);
 
-    const Preferences p = decodeSettings(bytes, defaults()).value();
+    const Preferences p = decodeSettings(bytes, defaults()).value().settings;
     EXPECT_TRUE(kTextSizes.contains(p.MainFont) && kGridSizeIndexes.contains(p.GridSizeIdx));
     EXPECT_TRUE(kFreeWordCounts.contains(p.nFreeWords) && kSearchWordCounts.contains(p.nSearchWords));
     EXPECT_TRUE(kPrintTenseIndexes.contains(p.PrintIdx) && p.VerbTestIdx <= TestType::Translate);
     EXPECT_TRUE(p.CustomListNo == kNoList || p.isCustomList(p.CustomListNo));
     for (const std::string& name : p.CustomListNames) EXPECT_TRUE(text::isValid(name));
-    EXPECT_EQ(decodeSettings(encodeSettings(p), defaults()).value().CustomListNames, p.CustomListNames);
+    EXPECT_EQ(decodeSettings(encodeSettings(p), defaults()).value().settings.CustomListNames,
+              p.CustomListNames);
   }
 }
 
@@ -121,29 +241,43 @@ TEST_F(SettingsFileTest, PrefersAnExistingFileThenTheLibraryFolder) {
   EXPECT_EQ(SettingsFile(folders).path(), inConfig);
 }
 
-TEST_F(SettingsFileTest, AnUnreadableFileIsKeptAsideOnlyWhenItIsReplaced) {
-  writeFile(folders.config / kFileName, "damaged");
+TEST_F(SettingsFileTest, ADamagedFileIsKeptAsItWasBeforeItIsWrittenOver) {
+  const fs::path path = folders.config / kFileName;
+  const auto copy = [&](std::string_view number) {
+    return fs::path(path) += ".unread" + std::string(number);
+  };
+  const std::string whole = encodeSettings(everyFieldChanged());
+  const std::string damaged = whole.substr(0, whole.size() - 1);
+  writeFile(path, damaged);
+
   SettingsFile file(folders);
   Preferences preferences = file.ReadPreferences(kScreen);
-  EXPECT_TRUE(preferences.EnterOptions);
-
-  file.WritePreferences(preferences, writeFile);
-  EXPECT_EQ(readFile(file.path()), "damaged");
+  EXPECT_FALSE(preferences.EnterOptions);
+  ASSERT_TRUE(file.damage());
+  EXPECT_EQ(file.damage()->listsKept, 3);
+  EXPECT_EQ(file.damage()->copy, copy(""));
+  EXPECT_TRUE(readFile(copy("")) == damaged && readFile(path) == damaged) << "copied, and still in its place";
+  ASSERT_FALSE(file.WritePreferences(preferences, writeFile));
+  EXPECT_TRUE(readFile(path) == damaged) << "nothing is written before the start-up pages are passed";
 
   preferences.ProgramOK = true;
-  file.WritePreferences(preferences, writeFile);
-  EXPECT_EQ(readFile(file.path().string() + ".unread"), "damaged");
-  EXPECT_FALSE(SettingsFile(folders).ReadPreferences(kScreen).EnterOptions);
+  ASSERT_FALSE(file.WritePreferences(preferences, writeFile));
+  EXPECT_TRUE(readFile(path) == whole);
+  EXPECT_FALSE(SettingsFile(folders).damage());
 
-  // Later damage goes beside the copies kept before.
-  for (const std::string_view later : {"damaged again", "and again"}) {
-    writeFile(file.path(), later);
-    SettingsFile(folders).WritePreferences(preferences, writeFile);
-  }
-  EXPECT_EQ(readFile(file.path().string() + ".unread"), "damaged");
-  EXPECT_EQ(readFile(file.path().string() + ".unread-2"), "damaged again");
-  EXPECT_EQ(readFile(file.path().string() + ".unread-3"), "and again");
-  EXPECT_FALSE(SettingsFile(folders).ReadPreferences(kScreen).EnterOptions);
+  // Without its frame it is a first run. Damage that only a write finds is moved aside then.
+  writeFile(path, "damaged");
+  SettingsFile later(folders);
+  EXPECT_TRUE(later.ReadPreferences(kScreen).EnterOptions);
+  EXPECT_EQ(later.damage()->listsKept, 0);
+  EXPECT_EQ(later.damage()->copy, copy("-2"));
+  writeFile(path, "and again");
+  ASSERT_FALSE(later.WritePreferences(preferences, writeFile));
+  EXPECT_EQ(readFile(copy("")).size(), damaged.size());
+  EXPECT_EQ(readFile(copy("-2")), "damaged");
+  EXPECT_EQ(readFile(copy("-3")), "and again");
+  SettingsFile(folders).ReadPreferences(kScreen);
+  EXPECT_FALSE(SettingsFile(folders).damage());
 }
 
 // A list is written "name=verb"; the one marked with "*" is the current one.
@@ -157,52 +291,71 @@ void setLists(Preferences& preferences, std::string_view lists) {
     preferences.CustomListNames[slot] = list.substr(0, 1);
     preferences.CustomLists[slot++].set(list[2] - '0');
   }
-  compactCustomLists(preferences);
+  SortCustomLists(preferences);
 }
 
-TEST_F(SettingsFileTest, AProgramThatIsOpenTwiceLosesNoList) {
-  struct Case {
-    std::string_view atStart, closedFirst, closedLast, expected;
-  };
-  const Case cases[] = {
-      {"", "a=1", "b=2*", "a=1 b=2*"},
-      {"a=1 b=2", "a=5 b=2 c=3", "a=1 b=2*", "a=5 b=2* c=3"},
-      {"a=1 b=2", "a=1 b=2", "b=2*", "b=2*"},
-      {"a=1 b=2", "a=5", "a=6 b=2*", "a=6 b=2*"},  // the last word counts,
-      {"a=1 b=2", "a=5 b=2", "b=2*", "a=5 b=2*"},  // unless it would delete new work
-  };
-  for (const Case& c : cases) {
-    const auto close = [](SettingsFile& file, std::string_view lists) {
-      Preferences preferences = defaults();
-      preferences.ProgramOK = true;
-      setLists(preferences, lists);
-      file.WritePreferences(preferences, writeFile);
-    };
-    SettingsFile first(folders), last(folders);
-    fs::remove(first.path());
-    if (!c.atStart.empty()) close(first, c.atStart);
-    first.ReadPreferences(kScreen);
-    last.ReadPreferences(kScreen);
-    close(first, c.closedFirst);
-    close(last, c.closedLast);
+std::string listsIn(const fs::path& path) {
+  std::vector<std::string> lists;
+  for (const auto& [name, verbs] : listsByName(decodeSettings(readFile(path), defaults()).value().settings)) {
+    for (int verb = 0; verb < 10; ++verb) {
+      if (verbs[verb]) lists.push_back(name + "=" + std::to_string(verb));
+    }
+  }
+  return text::join(lists, " ");
+}
 
-    Preferences expected = defaults();
-    setLists(expected, c.expected);
-    EXPECT_TRUE(readFile(last.path()) == encodeSettings(expected)) << c.expected;
+// Each copy writes at every save and delete, and again at its close. Whichever closes first, no list comes
+// back that either deleted, and no change that either made is lost; where both changed one list, the
+// later change counts.
+TEST_F(SettingsFileTest, TwoCopiesOfTheProgramKeepEachOthersChanges) {
+  struct Write {
+    char copy;
+    std::string_view lists;  // all that the copy holds after a save or a delete
+  };
+  const std::pair<std::vector<Write>, std::string_view> cases[] = {
+      {{{'B', "b=2 c=3 d=4"}}, "b=2 c=3 d=4"},
+      {{{'A', "b=2 c=3 d=4"}, {'B', "a=1 b=2 d=4"}, {'A', "b=5 c=3 d=4"}, {'B', "a=1 b=2 d=6"}}, "b=5 d=6"},
+      {{{'A', "a=1 b=2 c=3 d=4 e=5"}, {'B', "a=1 b=2 c=3 d=4 f=6"}}, "a=1 b=2 c=3 d=4 e=5 f=6"},
+      {{{'A', "b=2 c=3 d=4"}, {'B', "a=7 b=2 c=3 d=4"}}, "a=7 b=2 c=3 d=4"},
+      {{{'B', "a=7 b=2 c=3 d=4"}, {'A', "b=2 c=3 d=4"}}, "a=7 b=2 c=3 d=4"},
+      {{{'A', "a=5 b=2 c=3 d=4"}, {'B', "a=6 b=2 c=3 d=4"}}, "a=6 b=2 c=3 d=4"},
+      {{{'A', "b=2 c=3 d=4 z=1"}, {'B', "a=1 b=8 c=3 d=4"}}, "b=8 c=3 d=4 z=1"},
+      {{{'A', "a=1 b=2 c=3 d=4 y=1"}, {'B', "b=2 c=3 d=4"}}, "b=2 c=3 d=4 y=1"},
+  };
+  for (const auto& [writes, expected] : cases) {
+    for (const std::string_view closing : {"AB", "BA"}) {
+      SCOPED_TRACE(testing::Message() << expected << ", closing " << closing);
+      Preferences atStart = defaults();
+      atStart.ProgramOK = true;
+      setLists(atStart, "a=1 b=2 c=3 d=4");
+      ASSERT_FALSE(writeFile(folders.config / kFileName, encodeSettings(atStart)));
+      std::map<char, Preferences> copies{{'A', atStart}, {'B', atStart}};
+      std::map<char, SettingsFile> files;
+      for (const char copy : {'A', 'B'}) files.emplace(copy, folders).first->second.ReadPreferences(kScreen);
+      for (const auto& [copy, lists] : writes) {
+        setLists(copies[copy], lists);
+        ASSERT_FALSE(files.at(copy).WritePreferences(copies[copy], writeFile));
+      }
+      for (const char copy : closing) ASSERT_FALSE(files.at(copy).WritePreferences(copies[copy], writeFile));
+      EXPECT_EQ(listsIn(folders.config / kFileName), expected);
+    }
   }
 }
 
 TEST_F(SettingsFileTest, ItsOwnEarlierWritesNeverComeBackWhetherTheyWorkedOrFailed) {
   const std::pair<std::string_view, bool> writes[] = {
       {"a=1 b=2*", true}, {"b=3*", false}, {"b=3*", true}, {"b=2*", true}};
+  const SettingsFile::Replace fullDisk = [](auto&&...) { return "No space left on device"; };
   SettingsFile file(folders);
   Preferences preferences = file.ReadPreferences(kScreen);
   preferences.ProgramOK = true;
   for (const auto& [lists, works] : writes) {
     setLists(preferences, lists);
-    file.WritePreferences(
-        preferences, works ? SettingsFile::Replace(writeFile) : [](auto&&...) {});
-    EXPECT_EQ(readFile(file.path()) == encodeSettings(preferences), works) << lists;
+    const std::string before = readFile(file.path());
+    const auto fault =
+        file.WritePreferences(preferences, works ? SettingsFile::Replace(writeFile) : fullDisk);
+    EXPECT_EQ(fault, works ? std::nullopt : std::optional<std::string>("No space left on device"));
+    EXPECT_TRUE(readFile(file.path()) == (works ? encodeSettings(preferences) : before)) << lists;
   }
 }
 

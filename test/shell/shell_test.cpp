@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "shell/window_frame.h"
+#include "support/disk_room.h"
 #include "support/tour.h"
 
 namespace parlemo {
@@ -32,6 +30,39 @@ TEST(StartUp, ASavedTextSizeIsKeptIfItFits) {
   }
 }
 
+TEST(StartUp, ADamagedFileIsToldOfOnceWithWhatWasKeptAndWhereTheCopyIs) {
+  constexpr size_t kFirstVerbs = 75 + 6 + 3 + 99;
+  constexpr size_t kFileSize = kFirstVerbs + kMaxCustomLists * kMaxVerbs;
+  const std::tuple<size_t, std::string_view, Screen> cuts[] = {
+      {7, "no custom list", Screen::Overview},
+      {kFirstVerbs + kMaxVerbs + 300, "1 custom list", Screen::VerbTestSelection},
+      {kFileSize - 1, "2 custom lists", Screen::VerbTestSelection},
+  };
+  for (const auto& [size, kept, screen] : cuts) {
+    Driver app({.settings = [](Preferences& p) {
+      p.CustomListNames = {"Alpha", "Mu"};
+      p.CustomLists = {VerbSet(1), VerbSet(2)};
+    }});
+    const std::filesystem::path path = app->settingsFile.path();
+    const std::string damaged = readFile(path).substr(0, size);
+    ASSERT_EQ(damaged.size(), size);
+    app.restart([&] { writeFile(path, damaged); });
+    EXPECT_EQ(app->ThisScreen, screen);
+    ASSERT_EQ(app.messages.size(), 1U) << kept;
+    EXPECT_EQ(app.messages[0].message, "Error - Damaged settings file");
+    EXPECT_EQ(app.messages[0].explanation,
+              "Parlemo kept " + std::string(kept) +
+                  " and every setting that could still be read from it; the others are as on a first start."
+                  "\r\rThe damaged file is kept as " +
+                  path.string() + ".unread.");
+    EXPECT_TRUE(readFile(path.string() + ".unread") == damaged);
+
+    app.restart();
+    EXPECT_EQ(app.messages.size(), 1U) << "only once, also after a close on the first pages";
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".unread-2"));
+  }
+}
+
 TEST(Closing, SavesTheChoicesAndTheFrameOfAWindowThatWasOnlyMoved) {
   Driver app;
   app->preferences.nFreeWords = 19;
@@ -41,22 +72,23 @@ TEST(Closing, SavesTheChoicesAndTheFrameOfAWindowThatWasOnlyMoved) {
   EXPECT_EQ(app->preferences.nFreeWords, 19);
 }
 
-TEST(Closing, AWriteThatFailsLeavesTheOldFileWhole) {
+TEST(Closing, AWriteThatFailsSaysSoBeforeTheEndAndLeavesTheOldFileWhole) {
   for (const rlim_t room : {1000, 71'986}) {
     Driver app;
     const std::string before = readFile(app->settingsFile.path());
     app->preferences.nFreeWords = 19;
-
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{room, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    app.requestClose(app.window());
-    setrlimit(RLIMIT_FSIZE, &usual);
-
+    {
+      const DiskRoom nearlyFull(room);
+      app.requestClose(app.window());
+    }
     EXPECT_FALSE(app->Visible());
     EXPECT_TRUE(readFile(app->settingsFile.path()) == before) << room;
+    ASSERT_EQ(app.messages.size(), 1U);
+    EXPECT_EQ(app.messages[0].message, "Error - Settings not saved");
+    EXPECT_EQ(app.messages[0].explanation,
+              "The settings file " + app->settingsFile.path().string() +
+                  " could not be written: File too large.\r\rThe program closes without them. The file keeps "
+                  "the settings as they were last saved.");
   }
 }
 

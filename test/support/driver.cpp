@@ -29,7 +29,10 @@ Preferences settingsFor(const Launch& launch) {
 }  // namespace
 
 Driver::Driver(Launch launch) : launch_(std::move(launch)) {
-  if (!launch_.firstRun) SettingsFile(foldersIn(home())).WritePreferences(settingsFor(launch_), replaceFile);
+  if (!launch_.firstRun) {
+    const auto fault = SettingsFile(foldersIn(home())).WritePreferences(settingsFor(launch_), replaceFile);
+    if (fault) throw std::runtime_error("cannot write the settings: " + *fault);
+  }
   this->launch();
 }
 
@@ -44,8 +47,9 @@ void Driver::launch() {
   settle();
 }
 
-void Driver::restart() {
+void Driver::restart(const std::function<void()>& whileClosed) {
   requestClose(*window_);
+  if (whileClosed) whileClosed();
   launch();
 }
 

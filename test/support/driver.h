@@ -31,8 +31,8 @@ public:
   wndMain* operator->() { return window_.get(); }
   const std::filesystem::path& home() const { return home_.path(); }
 
-  // Closes the window as the user would, and starts the program again.
-  void restart();
+  // Closes the window as the user would, and starts the program again, once `whileClosed` has run.
+  void restart(const std::function<void()>& whileClosed = {});
   // Calls into the window as a handler would.
   void run(const std::function<void()>& handler);
   void resize(Size size);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -36,9 +37,14 @@ inline std::string readFile(const std::filesystem::path& path) {
   return content.str();
 }
 
-inline void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+// Like the program's own replacing of a file, it says if it could not.
+inline std::optional<std::string> writeFile(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
+  std::ofstream file(path, std::ios::binary);
+  file << bytes;
+  file.close();
+  if (!file) return "cannot write " + path.string();
+  return std::nullopt;
 }
 
 }  // namespace parlemo
