@@ -110,9 +110,9 @@ void wndMain::tellOfDamagedSettings() {
   const auto& damage = settingsFile.damage();
   if (!damage) return;
   OKCancelModal("Error - Damaged settings file",
-                "Parlemo kept " + customListCount(damage->listsKept) +
-                    " and every setting that could still be read from it; the others are as on a first "
-                    "start.\r\r" +
+                "The settings file could not be read whole. Parlemo kept " +
+                    customListCount(damage->listsKept) +
+                    " and every setting that could still be read; the others are as on a first start.\r\r" +
                     whereTheCopyIs(*damage),
                 false);
 }

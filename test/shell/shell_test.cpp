@@ -51,8 +51,8 @@ TEST(StartUp, ADamagedFileIsToldOfOnceWithWhatWasKeptAndWhereTheCopyIs) {
     ASSERT_EQ(app.messages.size(), 1U) << kept;
     EXPECT_EQ(app.messages[0].message, "Error - Damaged settings file");
     EXPECT_EQ(app.messages[0].explanation,
-              "Parlemo kept " + std::string(kept) +
-                  " and every setting that could still be read from it; the others are as on a first start."
+              "The settings file could not be read whole. Parlemo kept " + std::string(kept) +
+                  " and every setting that could still be read; the others are as on a first start."
                   "\r\rThe damaged file is kept as " +
                   path.string() + ".unread.");
     EXPECT_TRUE(readFile(path.string() + ".unread") == damaged);
