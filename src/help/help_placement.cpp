@@ -25,12 +25,13 @@ std::optional<DrawerPlace> placeDrawer(Rect window, std::span<const Rect> screen
   const Rect screen = screenHolding(window, screens);
   const int room = screen.height - kTitleBarHeight - kSpaceBelowDrawer;
   if (window.height + kHelpHeight <= room) return stack(window, window.height, kHelpHeight, screen);
+  // The window takes the height that the screen leaves above a drawer if that is no less than the least
+  // height, whatever its own: one under it is lengthened, 578 to 607 or 617 on a screen 790 or 800 high.
   for (const int drawerHeight : {kHelpHeight, kLowDrawerHeight}) {
     const int windowHeight = room - drawerHeight;
     if (windowHeight >= kLeastShortenedHeight) return stack(window, windowHeight, drawerHeight, screen);
   }
-  // Help shortens no window below the least height, but a window that is already shorter keeps the height it
-  // has when a low drawer fits below it.
+  // Where that would be under the least height, the window keeps its own height if a low drawer fits below.
   if (window.height + kLowDrawerHeight <= room) return stack(window, window.height, kLowDrawerHeight, screen);
   return std::nullopt;
 }

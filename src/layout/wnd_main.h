@@ -59,9 +59,10 @@ public:
   void Event_Close();
   bool hasUnsavedList() const;
   // Writes these settings as a close would, at any moment: the window as the user has it, without what help
-  // has done to it. If they cannot be written, says so at once, under this title and with this advice, and
-  // returns false; the file is then as it was.
-  bool writeSettings(const Preferences& settings, const Message& failure);
+  // has done to it. Returns why they could not be, in which case the file is as it was.
+  std::optional<WriteFault> writeSettings(const Preferences& settings);
+  // At once, under this title and with this advice.
+  void tellOfFailedWrite(const WriteFault& fault, const Message& failure);
   // Once, at start-up, if the settings file was damaged.
   void tellOfDamagedSettings();
 

@@ -90,10 +90,11 @@ void wndMain::deleteCurrentList() {
   Preferences remaining = preferences;
   DeleteCustomList(remaining, row);
   // At once, as a save is: a list that came back after a power cut would pass for one still wanted.
-  if (!writeSettings(remaining, {"Error - List not deleted",
-                                 "The list is still there. When the fault is mended, for instance by freeing "
-                                 "some room on the disk, delete it again."}))
-    return;
+  if (const auto fault = writeSettings(remaining)) {
+    return tellOfFailedWrite(*fault, {"Error - List not deleted",
+                                      "The list is still there. When the fault is mended, for instance by "
+                                      "freeing some room on the disk, delete it again."});
+  }
   preferences = std::move(remaining);
   UpdateCLScreen();
 }

@@ -93,10 +93,13 @@ void wndMain::cl1bnSave_Action() {
   CommitCustomList(saved, name, InThis2);
   // At once, since a power cut, or a log-out that takes the display away, ends the program without a close.
   // A list that could not be written stays in the editor, unsaved.
-  if (!writeSettings(saved, {"Error - List not saved",
-                             "The list is still in the editor. When the fault is mended, for instance by "
-                             "freeing some room on the disk, save it again."}))
-    return;
+  if (const auto fault = writeSettings(saved)) {
+    if (fault->kind == WriteFault::Kind::NameTaken) return report(*this, ListFault::DuplicateName);
+    return tellOfFailedWrite(*fault,
+                             {"Error - List not saved",
+                              "The list is still in the editor. When the fault is mended, for instance "
+                              "by freeing some room on the disk, save it again."});
+  }
   preferences = std::move(saved);
   showScreen(Screen::CustomLists);
 }

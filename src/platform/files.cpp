@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "settings/disk.h"
+
 namespace parlemo {
 
 UserFolders userFolders() {
@@ -21,10 +23,12 @@ std::optional<std::string> replaceFile(const std::filesystem::path& path, std::s
   if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
   // Some versions of Qt commit a file whose last buffer could not be written, hence the flush of our own.
   errno = 0;
-  if (file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) && file.flush() && file.commit())
-    return std::nullopt;
-  // Qt calls a failed write an unknown error, but the system's reason is still at hand.
-  return errno != 0 ? std::generic_category().message(errno) : file.errorString().toStdString();
+  if (file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes) || !file.flush() || !file.commit()) {
+    // Qt calls a failed write an unknown error, but the system's reason is still at hand.
+    return errno != 0 ? std::generic_category().message(errno) : file.errorString().toStdString();
+  }
+  // The commit syncs the file but not the rename.
+  return syncFolder(path.parent_path());
 }
 
 }  // namespace parlemo

@@ -12,8 +12,8 @@ namespace parlemo {
 
 UserFolders userFolders();
 
-// Writes a neighbouring file and renames it, making the folder if need be. On failure the old file stays, and
-// the system's reason is returned.
+// Writes a neighbouring file, renames it and syncs both, making the folder if need be. On failure the old
+// file stays, and the system's reason is returned.
 std::optional<std::string> replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace parlemo

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ranges>
 #include <string>
 #include <vector>
 
+#include "settings/disk.h"
 #include "settings/settings_format.h"
 #include "text/text.h"
 
@@ -74,23 +76,27 @@ bool isKeptAside(const fs::path& path, std::string_view bytes) {
   return false;
 }
 
-// By a copy, so that the file also stays where it is until it is replaced; by moving it if there is no room
-// for a copy.
-Damage keepAside(const fs::path& path, int listsKept) {
-  const fs::path copy = freeUnreadName(path);
-  std::error_code copyError;
-  if (fs::copy_file(path, copy, copyError)) return {listsKept, copy, {}};
-  std::error_code ignored;
-  fs::remove(copy, ignored);
-  std::error_code moveError;
-  fs::rename(path, copy, moveError);
-  if (!moveError) return {listsKept, copy, {}};
-  return {listsKept, {}, copyError.message()};
+// A copy, synced before the file that it copies can be written over, that leaves the file in its place.
+// Returns why it could not be kept.
+std::optional<std::string> copyAside(const fs::path& path, const fs::path& copy) {
+  auto fault = copyToNewFile(path, copy);
+  return fault ? fault : syncFolder(copy.parent_path());
 }
+
+fs::path lockName(const fs::path& path) { return fs::path(path) += ".lock"; }
 
 }  // namespace
 
-SettingsFile::SettingsFile(const UserFolders& folders) : path_(locate(folders)) {}
+// The file as a write found it.
+struct SettingsFile::OnDisk {
+  std::string bytes;
+  std::optional<DecodedSettings> decoded;
+
+  bool isDamaged() const { return !decoded || !decoded->whole; }
+};
+
+SettingsFile::SettingsFile(const UserFolders& folders, std::chrono::milliseconds lockPatience)
+    : path_(locate(folders)), lockPatience_(lockPatience) {}
 
 Preferences SettingsFile::ReadPreferences(ScreenArea screen) {
   Preferences defaults;
@@ -99,8 +105,16 @@ Preferences SettingsFile::ReadPreferences(ScreenArea screen) {
   const auto stored = decodeSettings(bytes, defaults);
   damage_.reset();
   if ((!stored || !stored->whole) && isThere(path_)) {
-    if (!isKeptAside(path_, bytes)) damage_ = keepAside(path_, stored ? stored->settings.nCustomLists : 0);
-    if (isThere(path_) && (!damage_ || !damage_->copy.empty())) keptAside_ = bytes;
+    if (isKeptAside(path_, bytes)) {
+      keptAside_ = bytes;
+    } else {
+      const fs::path copy = freeUnreadName(path_);
+      const auto fault = copyAside(path_, copy);
+      if (!fault) keptAside_ = bytes;
+      damage_ = Damage{stored ? stored->settings.nCustomLists : 0,
+                       stored ? stored->listsWithoutVerbs : std::vector<std::string>(),
+                       fault ? fs::path() : copy, fault.value_or("")};
+    }
   }
   if (!stored) {
     defaults.EnterOptions = true;
@@ -110,28 +124,65 @@ Preferences SettingsFile::ReadPreferences(ScreenArea screen) {
   return stored->settings;
 }
 
-std::optional<std::string> SettingsFile::WritePreferences(const Preferences& preferences,
-                                                          const Replace& replace) {
+std::optional<WriteFault> SettingsFile::WritePreferences(const Preferences& preferences,
+                                                         const Replace& replace) {
   if (!preferences.ProgramOK) return std::nullopt;
 
-  const std::string onDisk = readBytes(path_);
-  const auto stored = decodeSettings(onDisk, Preferences());
-  Preferences merged = preferences;
-  if (stored) {
-    ListsByName after = listsByName(stored->settings);
-    // A list that a damaged file lacks was not deleted.
-    if (!stored->whole) after.merge(ListsByName(ownLists_));
-    adoptOtherChanges(merged, ownLists_, after);
-  }
-  if ((!stored || !stored->whole) && isThere(path_) && keptAside_ != onDisk) {
-    // It may hold lists that can still be rescued, so it is never written over.
-    std::error_code error;
-    fs::rename(path_, freeUnreadName(path_), error);
-    if (error) return error.message();
-  }
-  if (auto fault = replace(path_, encodeSettings(merged))) return fault;
+  // From the read to the replace, so that another copy's write neither comes between nor is written over.
+  const FileLock lock(lockName(path_), lockPatience_);
+  if (lock.busy()) return WriteFault{WriteFault::Kind::InUse, {}};
+  if (lock.fault()) return WriteFault{WriteFault::Kind::NotWritten, *lock.fault()};
+
+  const OnDisk onDisk = read();
+  if (isNameTakenMeanwhile(preferences, onDisk)) return WriteFault{WriteFault::Kind::NameTaken, {}};
+  const Preferences merged = mergedWithOtherChanges(preferences, onDisk);
+  if (auto fault = keepDamageAside(onDisk)) return fault;
+  if (auto fault = replace(path_, encodeSettings(merged)))
+    return WriteFault{WriteFault::Kind::NotWritten, *fault};
   // Only now, since after a failed write the file's old lists must not pass for newer ones.
   ownLists_ = listsByName(preferences);
+  return std::nullopt;
+}
+
+SettingsFile::OnDisk SettingsFile::read() const {
+  std::string bytes = readBytes(path_);
+  auto decoded = decodeSettings(bytes, Preferences());
+  return {std::move(bytes), std::move(decoded)};
+}
+
+// As one copy refuses a second list of a name, whatever its case.
+bool SettingsFile::isNameTakenMeanwhile(const Preferences& preferences, const OnDisk& onDisk) const {
+  if (!onDisk.decoded) return false;
+  const auto isNew = [&](const auto& list) { return !ownLists_.contains(list.first); };
+  const ListsByName theirs = listsByName(onDisk.decoded->settings);
+  return std::ranges::any_of(listsByName(preferences) | std::views::filter(isNew), [&](const auto& ours) {
+    return std::ranges::any_of(theirs | std::views::filter(isNew), [&](const auto& their) {
+      return text::equalIgnoringCase(ours.first, their.first);
+    });
+  });
+}
+
+Preferences SettingsFile::mergedWithOtherChanges(const Preferences& preferences, const OnDisk& onDisk) const {
+  Preferences merged = preferences;
+  if (!onDisk.decoded) return merged;
+  ListsByName after = listsByName(onDisk.decoded->settings);
+  // A list that a damaged file lacks was not deleted, and one that it holds without verbs was not emptied.
+  if (!onDisk.decoded->whole) {
+    for (const std::string& name : onDisk.decoded->listsWithoutVerbs) {
+      if (ownLists_.contains(name)) after[name] = ownLists_.at(name);
+    }
+    after.merge(ListsByName(ownLists_));
+  }
+  adoptOtherChanges(merged, ownLists_, after);
+  return merged;
+}
+
+// A damaged file may hold lists that can still be rescued, so it is never written over unkept.
+std::optional<WriteFault> SettingsFile::keepDamageAside(const OnDisk& onDisk) {
+  if (!onDisk.isDamaged() || !isThere(path_) || keptAside_ == onDisk.bytes) return std::nullopt;
+  if (auto fault = copyAside(path_, freeUnreadName(path_)))
+    return WriteFault{WriteFault::Kind::NotKeptAside, *fault};
+  keptAside_ = onDisk.bytes;
   return std::nullopt;
 }
 

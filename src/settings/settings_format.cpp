@@ -171,9 +171,14 @@ std::optional<DecodedSettings> decodeSettings(std::string_view bytes, const Pref
     if (!reader.wholeLists.at(slot)) settings.CustomListNames[slot].clear();
   }
   compactCustomLists(settings);
+  std::vector<std::string> withoutVerbs;
+  for (int list = 0; list < settings.nCustomLists; ++list) {
+    if (settings.CustomLists[list].none()) withoutVerbs.push_back(settings.CustomListNames[list]);
+  }
+  reader.whole &= withoutVerbs.empty();
   // The current list may have been lost with the damage.
   if (!reader.whole && !settings.isCustomList(settings.CustomListNo)) settings.CustomListNo = kNoList;
-  return DecodedSettings{std::move(settings), reader.whole};
+  return DecodedSettings{std::move(settings), reader.whole, std::move(withoutVerbs)};
 }
 
 }  // namespace parlemo

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/preferences.h"
 
@@ -17,6 +18,8 @@ struct DecodedSettings {
   // False if some of it was cut off or held what this program never writes. Those fields took their
   // defaults, and a list was kept only if its name and all its verbs were read.
   bool whole = true;
+  // The program saves no list without verbs, so these were zeroed. They keep their names.
+  std::vector<std::string> listsWithoutVerbs;
 };
 
 // Nothing if not even the window's frame can be read. Whatever the bytes hold, the result is fit for use:

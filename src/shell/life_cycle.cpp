@@ -19,6 +19,38 @@ std::string customListCount(int count) {
   return std::to_string(count) + (count == 1 ? " custom list" : " custom lists");
 }
 
+std::string whatWentWrong(const WriteFault& fault, const std::filesystem::path& path) {
+  const std::string file = "The settings file " + path.string();
+  switch (fault.kind) {
+    case WriteFault::Kind::NotWritten: return file + " could not be written: " + fault.reason + ".";
+    case WriteFault::Kind::NotKeptAside:
+      return file + " is damaged, and could not be copied aside before being written over: " + fault.reason +
+             ". It is left as it was.";
+    case WriteFault::Kind::InUse:
+      return file + " could not be written: another copy of Parlemo was still writing it after " +
+             std::to_string(kLockPatience.count()) + " seconds.";
+    case WriteFault::Kind::NameTaken: break;
+  }
+  return file + " could not be written: another copy of Parlemo has saved a list of the same name.";
+}
+
+std::string listNames(const std::vector<std::string>& names) {
+  std::string joined;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) joined += i + 1 == names.size() ? " and " : ", ";
+    joined += "\"" + names[i] + "\"";
+  }
+  return joined;
+}
+
+std::string whatBecameOfTheVerbs(const std::vector<std::string>& lists) {
+  if (lists.empty()) return "";
+  const bool one = lists.size() == 1;
+  return std::string(one ? " The verbs of the list " : " The verbs of the lists ") + listNames(lists) +
+         " could not be read: " + (one ? "it is" : "they are") +
+         " kept without them, so that you can choose them again.";
+}
+
 std::string whereTheCopyIs(const Damage& damage) {
   if (damage.copy.empty()) {
     return "It could not be kept aside: " + damage.reason +
@@ -84,26 +116,31 @@ bool wndMain::Event_CancelClose() {
 }
 
 void wndMain::Event_Close() {
-  writeSettings(preferences,
-                {"Error - Settings not saved",
-                 "The program closes without them. The file keeps the settings as they were last "
-                 "saved."});
+  if (const auto fault = writeSettings(preferences)) {
+    const bool damaged = fault->kind == WriteFault::Kind::NotKeptAside;
+    tellOfFailedWrite(*fault,
+                      {"Error - Settings not saved",
+                       damaged ? "The program closes without them. The lists that could be read are "
+                                 "still in that file, and the next start reads them again; the "
+                                 "settings are saved once the fault is mended, for instance by freeing "
+                                 "some room on the disk."
+                               : "The program closes without them. The file keeps the settings as "
+                                 "they were last saved."});
+  }
   Quit();
 }
 
 // The settings keep the frame of the last resize, and the text size of the moment, which help may have
 // lowered; the window goes on with them.
-bool wndMain::writeSettings(const Preferences& settings, const Message& failure) {
+std::optional<WriteFault> wndMain::writeSettings(const Preferences& settings) {
   Preferences kept = settings;
   storeFrameWithoutHelp(kept);
-  const auto fault = settingsFile.WritePreferences(kept, replaceFile);
-  if (fault) {
-    OKCancelMessage(failure.text,
-                    "The settings file " + settingsFile.path().string() + " could not be written: " + *fault +
-                        ".\r\r" + failure.explanation,
-                    false);
-  }
-  return !fault;
+  return settingsFile.WritePreferences(kept, replaceFile);
+}
+
+void wndMain::tellOfFailedWrite(const WriteFault& fault, const Message& failure) {
+  OKCancelMessage(failure.text, whatWentWrong(fault, settingsFile.path()) + "\r\r" + failure.explanation,
+                  false);
 }
 
 void wndMain::tellOfDamagedSettings() {
@@ -112,8 +149,8 @@ void wndMain::tellOfDamagedSettings() {
   OKCancelModal("Error - Damaged settings file",
                 "The settings file could not be read whole. Parlemo kept " +
                     customListCount(damage->listsKept) +
-                    " and every setting that could still be read; the others are as on a first start.\r\r" +
-                    whereTheCopyIs(*damage),
+                    " and every setting that could still be read; the others are as on a first start." +
+                    whatBecameOfTheVerbs(damage->listsWithoutVerbs) + "\r\r" + whereTheCopyIs(*damage),
                 false);
 }
 

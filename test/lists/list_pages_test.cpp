@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lists/list_buttons.h"
+#include "platform/files.h"
 #include "shell/mover_geometry.h"
 #include "support/disk_room.h"
 #include "support/driver.h"
@@ -221,6 +222,33 @@ TEST(ListEditor, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheListInTheEditor) {
     EXPECT_EQ(app.listNames(), saved);
     EXPECT_EQ(SettingsFile(app->environment.folders).ReadPreferences({}).nCustomLists, std::ssize(saved));
   }
+}
+
+// As in one copy, whatever the case of its letters; the other copy's list stays as that copy saved it.
+TEST(ListEditor, ANameThatAnotherCopyHasSavedMeanwhileIsRefusedAndTheListStaysInTheEditor) {
+  ListsDriver app(withLists({"Alpha"}));
+  SettingsFile other(app->environment.folders);
+  Preferences theirs = other.ReadPreferences({});
+  theirs.ProgramOK = true;
+  theirs.CustomListNames[1] = "Beta";
+  theirs.CustomLists[1].set(5);
+  theirs.nCustomLists = 2;
+  ASSERT_FALSE(other.WritePreferences(theirs, replaceFile));
+
+  app.push(ListButton::Add);
+  app.push(AddAll);
+  app.rename("BETA");
+  app.save();
+  ASSERT_EQ(app.messages.size(), 1U);
+  EXPECT_EQ(app.messages[0].message, "Error - Duplicate list name");
+  EXPECT_EQ(app->ThisScreen, Screen::ListEditor);
+  EXPECT_EQ(app->cl1Text[Chosen].Caption(), "Verbs in list : 702");
+
+  app.rename("Gamma");
+  app.save();
+  const Preferences written = SettingsFile(app->environment.folders).ReadPreferences({});
+  EXPECT_EQ(namesIn(written), (Names{"Alpha", "Beta", "Gamma"}));
+  EXPECT_EQ(written.CustomLists[1], VerbSet().set(5));
 }
 
 // A power cut may come before any close, so a save writes what a close would: the window without what help

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <future>
 #include <map>
 #include <tuple>
 
@@ -13,6 +17,7 @@ namespace parlemo {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using namespace std::string_literals;
 
 constexpr ScreenArea kScreen{0, 22, 1024, 746};
@@ -49,7 +54,7 @@ TEST(SettingsFormat, EveryFieldHasItsPlaceAndSurvivesByteForByte) {
   ASSERT_EQ(bytes.size(), 75U);
   bytes += "\1a\5été" + std::string(99, '\0');
   std::string flags(71'811, '\0');
-  flags[711 + 710] = 1;
+  flags[3] = flags[711 + 710] = 1;
   bytes += flags;
 
   const DecodedSettings read = decodeSettings(bytes, defaults()).value();
@@ -67,6 +72,7 @@ TEST(SettingsFormat, EveryFieldHasItsPlaceAndSurvivesByteForByte) {
             (std::array{4, 11, 25, 5}));
   EXPECT_EQ(p.nCustomLists, 2);
   EXPECT_EQ(p.CustomListNames[p.CustomListNo], "été");
+  EXPECT_EQ(p.CustomLists[0], VerbSet().set(3));
   EXPECT_EQ(p.CustomLists[1], VerbSet().set(710));
   EXPECT_EQ(encodeSettings(p), bytes);
   EXPECT_EQ(encodeSettings(defaults()).size(), 71'987U);
@@ -198,12 +204,15 @@ TEST(SettingsFormat, ADamagedFileKeepsEveryFieldAndListThatIsWhole) {
       {"a name's length flipped", flipped(kFirstName + 6, 0x40), "current"},
       {"a verb flag flipped", flipped(kFirstVerbs + kMaxVerbs + 9, 0x10), "current | Alpha Mu"},
       {"a byte added", bytes + '\0', "| Alpha Mu Été"},
+      {"a list's verbs zeroed", flipped(kFirstVerbs + kMaxVerbs + 5, 1), "| Alpha Mu Été?"},
   };
   for (const auto& [damage, damaged, kept] : cases) {
     const auto read = decodeSettings(damaged, defaults());
     EXPECT_EQ(read ? whatIsKept(read->settings, original) : "first run", kept) << damage;
     EXPECT_FALSE(read && read->whole) << damage;
   }
+  const auto zeroed = decodeSettings(std::get<1>(cases[std::size(cases) - 1]), defaults());
+  EXPECT_EQ(zeroed.value().listsWithoutVerbs, std::vector<std::string>{"Été"});
 }
 
 TEST(SettingsFormat, RandomBytesGiveUsableSettings) {
@@ -265,7 +274,7 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsItWasBeforeItIsWrittenOver) {
   EXPECT_TRUE(readFile(path) == whole);
   EXPECT_FALSE(SettingsFile(folders).damage());
 
-  // Without its frame it is a first run. Damage that only a write finds is moved aside then.
+  // Without its frame it is a first run. Damage that only a write finds is copied aside then.
   writeFile(path, "damaged");
   SettingsFile later(folders);
   EXPECT_TRUE(later.ReadPreferences(kScreen).EnterOptions);
@@ -342,6 +351,27 @@ TEST_F(SettingsFileTest, TwoCopiesOfTheProgramKeepEachOthersChanges) {
   }
 }
 
+// The file was damaged after this copy read it.
+TEST_F(SettingsFileTest, AListThatADamagedFileLacksOrHoldsWithoutVerbsIsNeitherDeletedNorEmptied) {
+  const fs::path path = folders.config / kFileName;
+  Preferences preferences = defaults();
+  preferences.ProgramOK = true;
+  setLists(preferences, "a=1 b=2");
+  const std::string whole = encodeSettings(preferences);
+  Preferences withoutVerbs = preferences;
+  withoutVerbs.CustomLists[1].reset();
+  constexpr size_t kInTheSecondVerbs = 75 + 2 * 2 + 99 + kMaxVerbs + 10;
+  const std::string damages[] = {whole.substr(0, kInTheSecondVerbs), encodeSettings(withoutVerbs)};
+  for (const std::string& damaged : damages) {
+    ASSERT_FALSE(writeFile(path, whole));
+    SettingsFile file(folders);
+    file.ReadPreferences(kScreen);
+    ASSERT_FALSE(writeFile(path, damaged));
+    ASSERT_FALSE(file.WritePreferences(preferences, writeFile));
+    EXPECT_EQ(listsIn(path), "a=1 b=2");
+  }
+}
+
 TEST_F(SettingsFileTest, ItsOwnEarlierWritesNeverComeBackWhetherTheyWorkedOrFailed) {
   const std::pair<std::string_view, bool> writes[] = {
       {"a=1 b=2*", true}, {"b=3*", false}, {"b=3*", true}, {"b=2*", true}};
@@ -354,9 +384,101 @@ TEST_F(SettingsFileTest, ItsOwnEarlierWritesNeverComeBackWhetherTheyWorkedOrFail
     const std::string before = readFile(file.path());
     const auto fault =
         file.WritePreferences(preferences, works ? SettingsFile::Replace(writeFile) : fullDisk);
-    EXPECT_EQ(fault, works ? std::nullopt : std::optional<std::string>("No space left on device"));
+    EXPECT_EQ(fault,
+              works ? std::nullopt
+                    : std::optional(WriteFault{WriteFault::Kind::NotWritten, "No space left on device"}));
     EXPECT_TRUE(readFile(file.path()) == (works ? encodeSettings(preferences) : before)) << lists;
   }
+}
+
+// The other copy's write begins while this copy's replace is under way, and must wait for it to end. It then
+// reads what this copy wrote, so neither write undoes the other, and the later one's settings count.
+TEST_F(SettingsFileTest, WritesOfTwoCopiesThatCrossAreDoneOneAfterTheOther) {
+  struct Crossing {
+    std::string_view name;
+    std::string_view outer;  // all that this copy holds after its change
+    std::string_view inner;  // and the other copy
+    std::string_view written;
+    std::optional<WriteFault> innerFault;
+  };
+  const WriteFault nameTaken{WriteFault::Kind::NameTaken, {}};
+  const Crossing crossings[] = {
+      {"a save inside a delete", "b=2 c=3 d=4", "a=1 b=2 c=3 d=4 e=5", "b=2 c=3 d=4 e=5", {}},
+      {"a delete inside a save", "a=1 b=2 c=3 d=4 e=5", "a=1 c=3 d=4", "a=1 c=3 d=4 e=5", {}},
+      {"a new list of the same name inside a save", "a=1 b=2 c=3 d=4 e=5", "E=6 a=1 b=2 c=3 d=4",
+       "a=1 b=2 c=3 d=4 e=5", nameTaken},
+      {"both closes", "a=1 b=2 c=3 d=4", "a=1 b=2 c=3 d=4", "a=1 b=2 c=3 d=4", {}},
+  };
+  const fs::path path = folders.config / kFileName;
+  for (const auto& [name, outer, inner, written, innerFault] : crossings) {
+    SCOPED_TRACE(name);
+    Preferences atStart = defaults();
+    atStart.ProgramOK = true;
+    setLists(atStart, "a=1 b=2 c=3 d=4");
+    ASSERT_FALSE(writeFile(path, encodeSettings(atStart)));
+    SettingsFile outerFile(folders);
+    SettingsFile innerFile(folders);
+    Preferences outerCopy = outerFile.ReadPreferences(kScreen);
+    Preferences innerCopy = innerFile.ReadPreferences(kScreen);
+    outerCopy.ProgramOK = innerCopy.ProgramOK = true;
+    outerCopy.MainFont = 15;
+    innerCopy.MainFont = 20;
+    setLists(outerCopy, outer);
+    setLists(innerCopy, inner);
+
+    std::future<std::optional<WriteFault>> innerWrite;
+    const SettingsFile::Replace crossed = [&](const fs::path& replaced, std::string_view bytes) {
+      innerWrite =
+          std::async(std::launch::async, [&] { return innerFile.WritePreferences(innerCopy, writeFile); });
+      EXPECT_EQ(innerWrite.wait_for(100ms), std::future_status::timeout) << "the other copy waits";
+      return writeFile(replaced, bytes);
+    };
+    ASSERT_FALSE(outerFile.WritePreferences(outerCopy, crossed));
+    EXPECT_EQ(innerWrite.get(), innerFault);
+    EXPECT_EQ(listsIn(path), written);
+    const Preferences read = decodeSettings(readFile(path), defaults()).value().settings;
+    EXPECT_EQ(read.MainFont, innerFault ? 15 : 20);
+
+    // A refused save leaves the list in the editor, not in the settings that a close writes.
+    if (innerFault) setLists(innerCopy, "a=1 b=2 c=3 d=4");
+    ASSERT_FALSE(innerFile.WritePreferences(innerCopy, writeFile));
+    ASSERT_FALSE(outerFile.WritePreferences(outerCopy, writeFile));
+    EXPECT_EQ(listsIn(path), written) << "after both close";
+  }
+}
+
+TEST_F(SettingsFileTest, AWriteWaitsForAnotherCopysButNotForACopyThatWasKilled) {
+  const fs::path path = folders.config / kFileName;
+  Preferences preferences = defaults();
+  preferences.ProgramOK = true;
+  ASSERT_FALSE(SettingsFile(folders).WritePreferences(preferences, writeFile));
+  int holding[2];
+  ASSERT_EQ(pipe(holding), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    // Stopped in its replace, with the lock held.
+    (void)SettingsFile(folders).WritePreferences(preferences, [&](auto&&...) -> std::optional<std::string> {
+      [[maybe_unused]] const auto written = write(holding[1], "!", 1);
+      pause();
+      return {};
+    });
+    _exit(EXIT_FAILURE);
+  }
+  char signal = 0;
+  ASSERT_EQ(read(holding[0], &signal, 1), 1);
+
+  SettingsFile file(folders, 50ms);
+  file.ReadPreferences(kScreen);
+  setLists(preferences, "a=1");
+  EXPECT_EQ(file.WritePreferences(preferences, writeFile), (WriteFault{WriteFault::Kind::InUse, {}}));
+  EXPECT_EQ(listsIn(path), "") << "as it was";
+
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  ASSERT_TRUE(fs::exists(fs::path(path) += ".lock"));
+  EXPECT_FALSE(file.WritePreferences(preferences, writeFile));
+  EXPECT_EQ(listsIn(path), "a=1");
 }
 
 }  // namespace

@@ -30,6 +30,18 @@ TEST(StartUp, ASavedTextSizeIsKeptIfItFits) {
   }
 }
 
+Launch withAlphaAndMu() {
+  return {.settings = [](Preferences& p) {
+    p.CustomListNames = {"Alpha", "Mu"};
+    p.CustomLists = {VerbSet(1), VerbSet(2)};
+  }};
+}
+
+std::string damageToldOf(std::string_view kept) {
+  return "The settings file could not be read whole. Parlemo kept " + std::string(kept) +
+         " and every setting that could still be read; the others are as on a first start.";
+}
+
 TEST(StartUp, ADamagedFileIsToldOfOnceWithWhatWasKeptAndWhereTheCopyIs) {
   constexpr size_t kFirstVerbs = 75 + 6 + 3 + 99;
   constexpr size_t kFileSize = kFirstVerbs + kMaxCustomLists * kMaxVerbs;
@@ -39,10 +51,7 @@ TEST(StartUp, ADamagedFileIsToldOfOnceWithWhatWasKeptAndWhereTheCopyIs) {
       {kFileSize - 1, "2 custom lists", Screen::VerbTestSelection},
   };
   for (const auto& [size, kept, screen] : cuts) {
-    Driver app({.settings = [](Preferences& p) {
-      p.CustomListNames = {"Alpha", "Mu"};
-      p.CustomLists = {VerbSet(1), VerbSet(2)};
-    }});
+    Driver app(withAlphaAndMu());
     const std::filesystem::path path = app->settingsFile.path();
     const std::string damaged = readFile(path).substr(0, size);
     ASSERT_EQ(damaged.size(), size);
@@ -51,16 +60,70 @@ TEST(StartUp, ADamagedFileIsToldOfOnceWithWhatWasKeptAndWhereTheCopyIs) {
     ASSERT_EQ(app.messages.size(), 1U) << kept;
     EXPECT_EQ(app.messages[0].message, "Error - Damaged settings file");
     EXPECT_EQ(app.messages[0].explanation,
-              "The settings file could not be read whole. Parlemo kept " + std::string(kept) +
-                  " and every setting that could still be read; the others are as on a first start."
-                  "\r\rThe damaged file is kept as " +
-                  path.string() + ".unread.");
+              damageToldOf(kept) + "\r\rThe damaged file is kept as " + path.string() + ".unread.");
     EXPECT_TRUE(readFile(path.string() + ".unread") == damaged);
 
     app.restart();
     EXPECT_EQ(app.messages.size(), 1U) << "only once, also after a close on the first pages";
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".unread-2"));
   }
+}
+
+TEST(StartUp, AListFoundWithoutVerbsIsDamageAndKeepsItsName) {
+  constexpr size_t kMusVerb = 75 + 6 + 3 + 99 + kMaxVerbs + 1;
+  Driver app(withAlphaAndMu());
+  const std::filesystem::path path = app->settingsFile.path();
+  std::string zeroed = readFile(path);
+  ASSERT_EQ(zeroed.at(kMusVerb), 1);
+  zeroed[kMusVerb] = 0;
+  app.restart([&] { writeFile(path, zeroed); });
+  ASSERT_EQ(app.messages.size(), 1U);
+  EXPECT_EQ(app.messages[0].explanation,
+            damageToldOf("2 custom lists") +
+                " The verbs of the list \"Mu\" could not be read: it is kept without them, so that you can "
+                "choose them again.\r\rThe damaged file is kept as " +
+                path.string() + ".unread.");
+  EXPECT_EQ(app->preferences.CustomListNames[1], "Mu");
+  EXPECT_TRUE(app->preferences.CustomLists[1].none());
+}
+
+// With no room for its copy, the damaged file stays in its place and unwritten, so that a start with room
+// gives back its lists.
+TEST(StartUp, ADamagedFileOnAFullDiskIsNeitherMovedNorWrittenOver) {
+  Driver app(withAlphaAndMu());
+  const std::filesystem::path path = app->settingsFile.path();
+  const std::string whole = readFile(path);
+  const std::string damaged = whole.substr(0, whole.size() - 1);
+  std::optional<DiskRoom> nearlyFull;
+  app.restart([&] {
+    writeFile(path, damaged);
+    nearlyFull.emplace(1000);
+  });
+  ASSERT_EQ(app.messages.size(), 1U);
+  EXPECT_EQ(
+      app.messages[0].explanation,
+      damageToldOf("2 custom lists") +
+          "\r\rIt could not be kept aside: File too large. The settings will not be saved over it until it "
+          "can be.");
+
+  app.restart([&] { nearlyFull.reset(); });
+  ASSERT_EQ(app.messages.size(), 3U);
+  EXPECT_EQ(app.messages[1].message, "Error - Settings not saved");
+  EXPECT_EQ(
+      app.messages[1].explanation,
+      "The settings file " + path.string() +
+          " is damaged, and could not be copied aside before being written over: File too large. It is "
+          "left as it was.\r\rThe program closes without them. The lists that could be read are still in "
+          "that file, and the next start reads them again; the settings are saved once the fault is "
+          "mended, for instance by freeing some room on the disk.");
+  EXPECT_EQ(app.messages[2].explanation,
+            damageToldOf("2 custom lists") + "\r\rThe damaged file is kept as " + path.string() + ".unread.");
+  EXPECT_TRUE(readFile(path.string() + ".unread") == damaged);
+  EXPECT_EQ(app->preferences.nCustomLists, 2);
+
+  app.restart();
+  EXPECT_EQ(app.messages.size(), 3U) << "written whole";
+  EXPECT_EQ(app->preferences.nCustomLists, 2);
 }
 
 TEST(Closing, SavesTheChoicesAndTheFrameOfAWindowThatWasOnlyMoved) {

@@ -31,7 +31,7 @@ Preferences settingsFor(const Launch& launch) {
 Driver::Driver(Launch launch) : launch_(std::move(launch)) {
   if (!launch_.firstRun) {
     const auto fault = SettingsFile(foldersIn(home())).WritePreferences(settingsFor(launch_), replaceFile);
-    if (fault) throw std::runtime_error("cannot write the settings: " + *fault);
+    if (fault) throw std::runtime_error("cannot write the settings: " + fault->reason);
   }
   this->launch();
 }
