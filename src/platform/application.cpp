@@ -117,7 +117,12 @@ Application::~Application() = default;
 
 int Application::Run(Window& mainWindow) {
   QSocketNotifier endingSignal(endingSignals_, QSocketNotifier::Read);
-  const auto close = [&mainWindow] { mainWindow.Close(); };
+  const auto close = [this, &mainWindow] {
+    // Left unread, the signal would be reported again and again while a message of the close is open.
+    char signal = 0;
+    while (read(endingSignals_, &signal, 1) == 1) continue;
+    mainWindow.Close();
+  };
   QObject::connect(&endingSignal, &QSocketNotifier::activated, close);
   QObject::connect(application_.get(), &QApplication::commitDataRequest, &endingSignal, close);
   return QApplication::exec();

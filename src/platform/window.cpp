@@ -166,9 +166,11 @@ void Window::Show() {
 void Window::Hide() { widget_->hide(); }
 
 void Window::Close() {
-  if (!Visible()) return;
+  if (!Visible() || closing_) return;
+  closing_ = true;
   Closed();
   Hide();
+  closing_ = false;
 }
 
 Container Window::Surface() { return {widget_.get(), &controls_}; }

@@ -49,7 +49,7 @@ public:
   bool Visible() const;
   void Show();
   void Hide();
-  // Without CancelClose.
+  // Without CancelClose. Once: a close asked for while Closed runs is the same close.
   void Close();
 
   // In the order of their creation, with those on every page.
@@ -68,6 +68,7 @@ private:
   Deferred activation_{Deferred::Stage::Layout, [this] { Activated(); }};
   Size reportedSize_;
   bool reporting_ = false;
+  bool closing_ = false;
   std::pair<Rect, Rect> lastCorrection_;
 };
 

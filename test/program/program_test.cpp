@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <csignal>
+#include <thread>
 
 #include "support/desktop.h"
 #include "support/driver.h"
@@ -125,6 +127,28 @@ TEST_F(Program, SavesItsSettingsWhenItIsToldToEnd) {
   ASSERT_NO_FATAL_FAILURE(passSetUp());
   EXPECT_EQ(process->stop(SIGTERM), 0);
   EXPECT_TRUE(savedSettings().TenseGroups[TenseGroup::Simple]);
+}
+
+// The close's message waits for its answer however often the program is told to end, and the settings are
+// written once.
+TEST_F(Program, ToldToEndWhenItsSettingsCannotBeWrittenItSaysSoUntilAnswered) {
+  // The lock beside the settings file, which cannot be opened as a file.
+  std::filesystem::create_directories(desktop.home() / ".config" / "com.Dorove.brevander.preferences.lock");
+  ASSERT_NO_FATAL_FAILURE(start());
+  ASSERT_NO_FATAL_FAILURE(passSetUp());
+  const auto windowsShown = [&] {
+    const std::string found = desktop.run({"xdotool", "search", "--onlyvisible", "--name", "^Parlemo$"});
+    return std::ranges::count(found, '\n');
+  };
+  ASSERT_EQ(windowsShown(), 1);
+  for (int told = 0; told < 2; ++told) {
+    kill(process->id(), SIGTERM);
+    ASSERT_TRUE(eventually([&] { return windowsShown() == 2; })) << "the window and its message";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(windowsShown(), 2) << "still";
+  }
+  xdotool({"key", "Return"});
+  EXPECT_EQ(process->wait(), 0);
 }
 
 // Held back until the program can take it, the signal comes at the earliest moment that it can.
