@@ -4,7 +4,11 @@
 // the press that writes is timed, not the clicks that lead up to it.
 #include <benchmark/benchmark.h>
 
+#include <future>
+#include <thread>
+
 #include "lists/list_buttons.h"
+#include "settings/disk.h"
 #include "shell/mover_geometry.h"
 #include "support/driver.h"
 
@@ -34,17 +38,36 @@ Launch twentyLists() {
           }};
 }
 
+// The first verb goes in and out of the first list by turns, so that each save has a change to write and the
+// file keeps its size.
+void editFirstList(Driver& app, bool& hasFirstVerb) {
+  app.click(app->cl0bnTop[ListButton::Edit]);
+  app.clickRow(app->cl1lbVerbs[hasFirstVerb ? MoverList::Chosen : MoverList::ToChoose], 0);
+  app.click(app->cl1bnMove[hasFirstVerb ? MoveButton::RemoveSelected : MoveButton::AddSelected]);
+  hasFirstVerb = !hasFirstVerb;
+}
+
+// With an argument above 0, the save begins while another copy of the program holds the lock for that many
+// milliseconds: what it takes beyond the hold and a save of its own is the wait for the lock to be seen free.
 void saveEditedList(benchmark::State& state) {
   Driver app(twentyLists());
   app.open(NavButton::CustomLists);
+  const std::filesystem::path lock = std::filesystem::path(app->settingsFile.path()) += ".lock";
+  const std::chrono::milliseconds hold(state.range(0));
   bool hasFirstVerb = false;
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
-    app.click(app->cl0bnTop[ListButton::Edit]);
-    // In and out by turns, so that each save has a change to write and the file keeps its size.
-    app.clickRow(app->cl1lbVerbs[hasFirstVerb ? MoverList::Chosen : MoverList::ToChoose], 0);
-    app.click(app->cl1bnMove[hasFirstVerb ? MoveButton::RemoveSelected : MoveButton::AddSelected]);
-    hasFirstVerb = !hasFirstVerb;
+    editFirstList(app, hasFirstVerb);
+    std::promise<void> taken;
+    std::jthread otherCopy;
+    if (hold.count() > 0) {
+      otherCopy = std::jthread([&] {
+        const FileLock held(lock, std::chrono::milliseconds(0));
+        taken.set_value();
+        std::this_thread::sleep_for(hold);
+      });
+      taken.get_future().wait();
+    }
     state.ResumeTiming();
     app.click(app->cl1bnSave);
     if (!app.messages.empty() || app->ThisScreen != Screen::CustomLists)
@@ -88,7 +111,7 @@ void closeWindow(benchmark::State& state) {
 }
 
 BENCHMARK(moveAllVerbs)->Unit(benchmark::kMillisecond);
-BENCHMARK(saveEditedList)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveEditedList)->Arg(0)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(deleteList)->Unit(benchmark::kMillisecond);
 BENCHMARK(closeWindow)->Unit(benchmark::kMillisecond);
 

@@ -79,7 +79,8 @@ FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds 
     fault_ = systemReason();
     return;
   }
-  // A short hold, the usual kind, costs little more than itself; a long one is not asked after too often.
+  // A short hold, the usual kind, costs little more than itself, and a long one is asked after every few
+  // milliseconds.
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + patience;
   std::chrono::milliseconds pause = 1ms;
@@ -95,7 +96,7 @@ FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds 
       return;
     }
     std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
-    pause = std::min(pause * 2, 20ms);
+    pause = std::min(pause * 2, 4ms);
   }
 }
 
