@@ -9,8 +9,9 @@
 
 namespace parlemo {
 
-// Each returns why it could not, in the system's words.
-// Into a new file, which is synced; where it cannot be done whole, no new file is left.
+// Each of these returns why it could not, in the system's words.
+
+// Into a new file, synced; where the copy cannot be made whole, no new file is left.
 std::optional<std::string> copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // For the names in it: a file made, renamed or removed there is lost in a power cut until this is done.
 std::optional<std::string> syncFolder(const std::filesystem::path& folder);
