@@ -1,6 +1,7 @@
 #include "platform/buttons.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -38,6 +39,35 @@ private:
   }
 };
 
+class RadioWidget : public ChoiceWidget<QRadioButton> {
+public:
+  RadioWidget(QWidget* parent, std::function<void(int)> step, std::function<bool()> isTabStop)
+      : ChoiceWidget(parent), step_(std::move(step)), isTabStop_(std::move(isTabStop)) {}
+
+private:
+  void focusInEvent(QFocusEvent* event) override {
+    const bool tabbed = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tabbed && !isTabStop_()) {
+      focusNextPrevChild(event->reason() == Qt::TabFocusReason);
+      return;
+    }
+    ChoiceWidget::focusInEvent(event);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Left: return step_(-1);
+      case Qt::Key_Down:
+      case Qt::Key_Right: return step_(1);
+      default: return ChoiceWidget::keyPressEvent(event);
+    }
+  }
+
+  std::function<void(int)> step_;
+  std::function<bool()> isTabStop_;
+};
+
 class ArrowWidget : public QPushButton {
 public:
   explicit ArrowWidget(bool up) : up_(up) {
@@ -60,6 +90,8 @@ private:
 
   bool up_;
 };
+
+bool reachable(const Control& control) { return control.IsShown() && control.Enabled(); }
 
 void onClick(QAbstractButton& button, std::function<void()> action) {
   button.setFocusPolicy(Qt::NoFocus);
@@ -100,12 +132,10 @@ bool CheckBox::Value() const { return widgetAs<QCheckBox>().isChecked(); }
 void CheckBox::SetValue(bool value) { widgetAs<QCheckBox>().setChecked(value); }
 
 std::unique_ptr<QWidget> RadioButton::makeWidget(QWidget* parent) {
-  auto button = std::make_unique<ChoiceWidget<QRadioButton>>(parent);
+  auto button = std::make_unique<RadioWidget>(
+      parent, [this](int step) { chooseNext(step); }, [this] { return tabStop() == this; });
   button->setAutoExclusive(false);
-  onClick(*button, [this] {
-    SetValue(true);
-    Action();
-  });
+  onClick(*button, [this] { choose(); });
   return button;
 }
 
@@ -117,6 +147,29 @@ void RadioButton::SetValue(bool value) {
   for (RadioButton& other : group_) {
     if (&other != this) other.SetValue(false);
   }
+}
+
+void RadioButton::choose() {
+  SetValue(true);
+  Action();
+}
+
+void RadioButton::chooseNext(int step) {
+  const auto count = static_cast<int>(group_.size());
+  for (int distance = 1; distance < count; ++distance) {
+    RadioButton& next = group_[(Index + step * distance + count) % count];
+    if (!reachable(next)) continue;
+    next.choose();
+    return next.SetFocus();
+  }
+}
+
+const RadioButton* RadioButton::tabStop() const {
+  for (const RadioButton& button : group_) {
+    if (button.Value() && reachable(button)) return &button;
+  }
+  const auto first = std::ranges::find_if(group_, reachable);
+  return first == group_.end() ? nullptr : &*first;
 }
 
 std::unique_ptr<QWidget> UpDownArrows::makeWidget(QWidget* parent) {

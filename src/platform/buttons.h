@@ -49,6 +49,9 @@ private:
   std::unique_ptr<QWidget> makeWidget(QWidget* parent) override;
 };
 
+// A group is one stop in a tab order, at the chosen button or else at the first; the others pass the focus
+// on in the direction that it came. The arrows choose within the group, as a click would: Up and Left the one
+// before, Down and Right the one after, round the ends, passing over those that are hidden or disabled.
 class RadioButton : public Button {
 public:
   bool Value() const;
@@ -60,6 +63,10 @@ private:
   friend struct RadioGroup;
 
   std::unique_ptr<QWidget> makeWidget(QWidget* parent) override;
+  void choose();
+  void chooseNext(int step);
+  // The chosen button if it can take the focus, or else the first that can.
+  const RadioButton* tabStop() const;
 
   std::span<RadioButton> group_;
 };

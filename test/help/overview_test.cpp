@@ -48,23 +48,24 @@ TEST(FirstRun, TheSetUpIsDoneFromTheKeyboard) {
   Driver app({.firstRun = true});
   EXPECT_EQ(app.tabThrough(2), "Continue, Continue");
   app.key(Key::Return);
-  EXPECT_EQ(app.tabThrough(10),
+  // The window sizes are one stop, at the chosen size, and the arrows choose another.
+  EXPECT_EQ(app.tabThrough(8),
             "Simple tenses, Compound tenses, Subjunctive tenses, Additional tenses, "
-            "Screen size :   800 x 600, Screen size :   900 x 650, "
             "Screen size : 1000 x 700, spinner, Show overview on startup, Continue");
   app.key(Key::Return);
   EXPECT_EQ(app.messages.size(), 1U) << "no tense group is ticked yet";
   EXPECT_EQ(app.tabThrough(1), "Simple tenses");
   app.key(U' ');
-  EXPECT_TRUE(app.tabThrough(6).ends_with("1000 x 700"));
-  app.key(U' ');
+  EXPECT_TRUE(app.tabThrough(4).ends_with("1000 x 700"));
+  app.key(Key::Up);
+  EXPECT_TRUE(app->ovrb[1].HasFocus());
   EXPECT_EQ(app.tabThrough(1), "spinner");
   const int textSize = app->preferences.MainFont;
   app.key(Key::Down);
   EXPECT_EQ(app->preferences.MainFont, textSize - 1);
   app.key(Key::Return);
   EXPECT_EQ(app->ThisScreen, Screen::VerbTestSelection);
-  EXPECT_EQ(app->Frame().size(), (Size{1000, 678}));
+  EXPECT_EQ(app->Frame().size(), (Size{900, 628}));
   EXPECT_EQ(shownTicks(app.window()), kSimpleTenses);
 }
 

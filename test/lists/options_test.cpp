@@ -46,15 +46,15 @@ TEST(Options, SizesAndTheOverviewTakeEffectAtOnceAndAreRemembered) {
 TEST(Options, AreSetFromTheKeyboard) {
   Driver app;
   app.open(NavButton::Options);
-  EXPECT_EQ(app.tabThrough(10),
+  EXPECT_EQ(app.tabThrough(8),
             "Simple tenses, Compound tenses, Subjunctive tenses, Additional tenses, "
-            "Screen size :   800 x 600, Screen size :   900 x 650, "
-            "Screen size : 1000 x 700, spinner, Show overview on startup, Simple tenses");
+            "Screen size :   800 x 600, spinner, Show overview on startup, Simple tenses");
   app.key(U' ');
   EXPECT_FALSE(app->preferences.TenseGroups[TenseGroup::Simple]);
   EXPECT_EQ(app.tabThrough(3, Modifier::Shift),
-            "Show overview on startup, spinner, Screen size : 1000 x 700");
-  app.key(U' ');
+            "Show overview on startup, spinner, Screen size :   800 x 600");
+  app.key(Key::Down);
+  app.key(Key::Right);
   EXPECT_EQ(app->Frame().size(), (Size{1000, 678}));
   EXPECT_TRUE(app->op0rbScreen[2].HasFocus());
   app.tabThrough(1);

@@ -258,30 +258,29 @@ TEST(Spinners, StopAtTheirLimitsAndChooseTheirPuzzleByArrowsOrKeys) {
   }
 }
 
+// A group of round buttons is one stop, at its chosen button.
 TEST(Keyboard, TabWalksEachModeInReadingOrderPassingOverWhatIsHiddenOrDisabled) {
   const std::pair<NavButton, std::string_view> cases[] = {
       {VerbTests,
        "Présent, Imparfait, Futur, Conditionnel, Passé composé, Plus-que-parfait, Futur antérieur, "
        "Conditionnel passé, Subjonctif présent, Subjonctif passé, Impératif, Participe présent, "
-       "Participe passé, Passé simple, je, tu, il / elle, nous, vous, ils / elles, Select verb groups, "
-       "Select from custom lists, menu, Fill in verb endings, Translate English to Dorove, Start the test, "
-       "Présent"},
+       "Participe passé, Passé simple, je, tu, il / elle, nous, vous, ils / elles, Select from custom lists, "
+       "menu, Fill in verb endings, Start the test, Présent"},
       {LinkedVerbs,
        "aimer, vouloir, aller, pouvoir, décider de, devoir, commencer à, préférer, essayer de, continuer à, "
-       "je, tu, il / elle, nous, vous, ils / elles, Select verb groups, Select from custom lists, menu, "
-       "Fill in verb endings, Translate English to Dorove, Start the test, aimer"},
+       "je, tu, il / elle, nous, vous, ils / elles, Select from custom lists, menu, Fill in verb endings, "
+       "Start the test, aimer"},
       {Crosswords,
        "Infinitif, Présent, Imparfait, Futur, Conditionnel, Subjonctif présent, Impératif, Participe "
        "présent, "
        "Participe passé, Passé simple, Common verbs, Less common verbs, Uncommon verbs, Regular verbs, "
-       "Irregular verbs, Free format crossword, spinner, Standard crossword, spinner, Word Search puzzle, "
-       "Word Search puzzle, spinner, Start the crossword, Infinitif"},
+       "Irregular verbs, Free format crossword, spinner, spinner, spinner, Start the crossword, Infinitif"},
       {WordGames,
        "Infinitif, Présent, Imparfait, Futur, Conditionnel, Passé composé, Plus-que-parfait, Futur "
        "antérieur, "
        "Conditionnel passé, Subjonctif présent, Subjonctif passé, Impératif, Participe présent, "
-       "Participe passé, Passé simple, Scrambled words, Match words, Code words, Select letters, "
-       "Select verb groups, Select from custom lists, menu, Start the game, Infinitif"},
+       "Participe passé, Passé simple, Scrambled words, Select from custom lists, menu, Start the game, "
+       "Infinitif"},
   };
   // A custom list stands in for the verb types, whose boxes are then disabled; crosswords still offer them.
   Driver app({.settings = giveThreeLists});
@@ -301,10 +300,31 @@ TEST(Keyboard, ChoosesAndStartsATestWithoutTheMouse) {
   app.tabThrough(4, Modifier::Shift);
   app.key(U' ');
   EXPECT_TRUE(
-      app.tabThrough(33).ends_with("Select from custom lists, Fill in verb endings, "
-                                   "Translate English to Dorove"));
-  app.key(U' ');
+      app.tabThrough(31).ends_with("ils / elles, Select verb groups, ER verbs, IR verbs, RE verbs, "
+                                   "Common verbs, Less common verbs, Uncommon verbs, Regular verbs, "
+                                   "Irregular verbs, Normal verbs, Reflexive verbs, Fill in verb endings"));
+  // The arrows choose as they go, round the ends and past the hidden game buttons, and the choice is kept.
+  app.key(Key::Down);
   EXPECT_EQ(states(app->vt0rbTest), "ox..");
+  EXPECT_TRUE(app->vt0rbTest[TestType::Translate].HasFocus());
+  app.key(Key::Right);
+  EXPECT_EQ(states(app->vt0rbTest), "xo..");
+  app.key(Key::Up);
+  EXPECT_EQ(states(app->vt0rbTest), "ox..");
+  EXPECT_EQ(app->preferences.VerbTestIdx, TestType::Translate);
+  EXPECT_EQ(app.tabThrough(1), "Start the test");
+  EXPECT_EQ(app.tabThrough(2, Modifier::Shift), "Translate English to Dorove, Reflexive verbs");
+  EXPECT_TRUE(app.tabThrough(10, Modifier::Shift).ends_with("ER verbs, Select verb groups"));
+  // The page's own action runs on the new choice, as after a click: here it disables the verb types, so
+  // that the group's one stop, now the button below them, comes straight after the pronouns.
+  app.key(Key::Left);
+  EXPECT_TRUE(app->preferences.CustomListSelected);
+  EXPECT_TRUE(app->vt0pmCustomLists.Enabled());
+  EXPECT_EQ(app.tabThrough(2, Modifier::Shift), "ils / elles, vous");
+  EXPECT_EQ(app.tabThrough(2), "ils / elles, Select from custom lists");
+  app.key(Key::Down);
+  EXPECT_FALSE(app->preferences.CustomListSelected);
+  EXPECT_TRUE(app->vt0rbList[VerbSource::Groups].HasFocus());
   app.key(Key::Return);
   ASSERT_EQ(app->ThisScreen, Screen::TwentyRowTest);
   for (const Item& item : app->testData.exercise.items) EXPECT_EQ(item.Tense, Tense::PasseCompose);
