@@ -11,15 +11,19 @@ Help::Help(wndMain& main)
   connect(wndHints.Closed, this, &Help::Event_Close);
   connect(wndHintsSmall.Closed, this, &Help::Event_Close);
   connect(main.Activated, this, &Help::Event_Activate);
+  connect(main.Refused, this, &Help::Event_Refused);
+  connect(wndHints.Refused, this, &Help::Event_Refused);
 }
 
 // The small window lies over the main one and changes nothing of its frame.
 void Help::open() {
   const std::vector<Rect> screens = main_.environment.screens();
-  const auto place = placeDrawer(main_.Frame(), screens);
+  const auto place =
+      staysInside() ? placeInside(main_.Frame(), screens) : placeDrawer(main_.Frame(), screens);
   if (!place) return show(wndHintsSmall, smallHelpFrame(main_.Frame(), screens), main_.ThisScreen);
 
   before_ = own();
+  if (staysInside()) return showInside(*place);
   // As a resize would have it: a maximised window's frame need not leave room for the title bar.
   given_ = frameOnScreen(place->window, screens);
   planResize(given_->size(), before_.textSize);
@@ -27,9 +31,21 @@ void Help::open() {
   show(wndHints, {given_->left, given_->bottom(), given_->width, place->drawer.height}, main_.ThisScreen);
 }
 
+void Help::showInside(const DrawerPlace& place) {
+  given_ = frameOnScreen(place.window, main_.environment.screens());
+  insideHeight_ = place.drawer.height;
+  wndHintsSmall.Hide();
+  wndHints.ShowInside(insideHeight_);
+  wndHints.layOut(main_.preferences.MainFont);
+  wndHints.GetHints(main_.ThisScreen);
+  // Or the resize lays the page out.
+  if (!planResize(given_->size(), before_.textSize)) return main_.refitPages(before_.textSize);
+  main_.SetFrame(*given_);
+}
+
 void Help::fitToWindow() {
   // Below a window that the user has maximised, the drawer would be off the screen.
-  if (wndHints.Visible() && main_.IsMaximized())
+  if (wndHints.Visible() && !wndHints.IsInside() && main_.IsMaximized())
     show(wndHintsSmall, smallHelpFrame(main_.Frame(), main_.environment.screens()), wndHints.ThisHintsIdx);
   window().layOut(main_.preferences.MainFont);
 }
@@ -74,18 +90,39 @@ Help::Frames Help::own() const {
 void Help::Event_Close() {
   const Frames own = this->own();
   given_.reset();
-  if (own.normalFrame == main_.NormalFrame() && own.maximized == main_.IsMaximized()) return;
-  planResize(own.frame.size(), own.textSize);
+  const bool inside = std::exchange(insideHeight_, 0) != 0;
+  if (!restoreFrame(own) && inside) main_.refitPages(own.textSize);
+}
+
+bool Help::restoreFrame(const Frames& own) {
+  if (own.normalFrame == main_.NormalFrame() && own.maximized == main_.IsMaximized()) return false;
+  const bool resized = planResize(own.frame.size(), own.textSize);
   main_.SetFrame(own.normalFrame);
   if (own.maximized) main_.Maximize();
+  return resized;
+}
+
+// From now on help stays inside the window. A drawer below the window goes inside, and the window takes in
+// its place, if the window manager lets it; where it does not, the page takes what the window has.
+void Help::Event_Refused() {
+  refused_ = true;
+  if (!wndHints.Visible() || !given_) return;
+  if (!wndHints.IsInside()) {
+    const Rect drawer = wndHints.Frame();
+    return showInside({{given_->left, given_->top, given_->width, given_->height + drawer.height}, drawer});
+  }
+  given_ = main_.Frame();
+  main_.refitPages(before_.textSize);
 }
 
 void Help::Event_Activate() {
   if (HintsShowing()) window().GetHints(main_.ThisScreen);
 }
 
-void Help::planResize(Size size, int textSize) {
-  if (size != main_.Frame().size()) main_.plannedResize = {size, textSize};
+bool Help::planResize(Size size, int textSize) {
+  if (size == main_.Frame().size()) return false;
+  main_.plannedResize = {size, textSize};
+  return true;
 }
 
 void wndMain::openHelp() {
@@ -96,6 +133,8 @@ void wndMain::openHelp() {
 void wndMain::turnHelpToScreen() {
   if (help && help->HintsShowing()) help->window().GetHints(ThisScreen);
 }
+
+int wndMain::helpInsideHeight() const { return help ? help->insideHeight() : 0; }
 
 void wndMain::fitHelpToWindow() {
   if (help && help->HintsShowing()) help->fitToWindow();

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "help/help_placement.h"
 #include "help/help_window.h"
 #include "layout/wnd_main.h"
 
@@ -22,6 +23,8 @@ public:
 
   void open();
   void fitToWindow();
+  // The height of help shown inside the main window, below the page; 0 if it is not.
+  int insideHeight() const { return insideHeight_; }
 
   // The main window's frame and text size, with the changes undone that help has made and the user has not.
   Rect ownFrame() const { return own().frame; }
@@ -38,17 +41,29 @@ private:
   Frames current() const;
   Frames own() const;
   void show(HelpWindow& shown, Rect frame, Screen page);
+  // Where the drawer cannot stand below the window: the platform gives programs no say in where windows
+  // go, or the window manager has refused it its place.
+  bool staysInside() const { return !main_.environment.placesWindows || refused_; }
+  void showInside(const DrawerPlace& place);
+  // Gives the main window back what it gave up for the drawer. True if that changes its size, and so lays
+  // out the page.
+  bool restoreFrame(const Frames& own);
   // Of either window.
   void Event_Close();
+  // Of the main window and of the drawer.
+  void Event_Refused();
   // Of the main window, whose help is active with it.
   void Event_Activate();
-  void planResize(Size size, int textSize);
+  // True if the size is new.
+  bool planResize(Size size, int textSize);
 
   wndMain& main_;
   // The main window as the user had it when the drawer last made room.
   Frames before_;
   // The frame that the drawer gave the main window, until help is closed.
   std::optional<Rect> given_;
+  int insideHeight_ = 0;
+  bool refused_ = false;
 };
 
 }  // namespace parlemo

@@ -1,5 +1,8 @@
 #include "help/help_placement.h"
 
+#include <algorithm>
+
+#include "layout/wnd_main.h"
 #include "settings/preferences.h"
 #include "shell/window_frame.h"
 
@@ -11,6 +14,7 @@ constexpr int kLowDrawerHeight = 150;
 constexpr int kSpaceBelowDrawer = 11;
 constexpr int kLeastShortenedHeight = 600;
 constexpr int kSmallHelpIndent = 5;
+constexpr int kLeastInsideHeight = 100;
 
 DrawerPlace stack(Rect window, int windowHeight, int drawerHeight, Rect screen) {
   window.height = windowHeight;
@@ -34,6 +38,17 @@ std::optional<DrawerPlace> placeDrawer(Rect window, std::span<const Rect> screen
   // Where that would be under the least height, the window keeps its own height if a low drawer fits below.
   if (window.height + kLowDrawerHeight <= room) return stack(window, window.height, kLowDrawerHeight, screen);
   return std::nullopt;
+}
+
+DrawerPlace placeInside(Rect window, std::span<const Rect> screens) {
+  const auto below = placeDrawer(window, screens);
+  const Rect screen = screenHolding(window, screens);
+  const int room = screen.height - kTitleBarHeight - kSpaceBelowDrawer;
+  const int helpHeight = std::clamp(room - kSmallestWindow.height, kLeastInsideHeight, kLowDrawerHeight);
+  DrawerPlace place =
+      below.value_or(stack(window, std::max(room - helpHeight, kSmallestWindow.height), helpHeight, screen));
+  place.window.height += place.drawer.height;
+  return place;
 }
 
 // On the foot of the screen.

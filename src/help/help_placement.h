@@ -9,7 +9,7 @@
 namespace parlemo {
 
 struct DrawerPlace {
-  Rect window;  // the main window's frame above the drawer
+  Rect window;  // the main window's frame, above the drawer or around help inside it
   Rect drawer;
 };
 
@@ -17,5 +17,10 @@ struct DrawerPlace {
 std::optional<DrawerPlace> placeDrawer(Rect window, std::span<const Rect> screens);
 
 Rect smallHelpFrame(Rect window, std::span<const Rect> screens);
+
+// Help inside the window, below the page, where the drawer cannot stand below it: the window takes in the
+// drawer's place too. Where the screen has no room for a drawer, the window is shortened to the smallest
+// height for a drawer as high as the screen leaves, no lower than 100 and no higher than 150.
+DrawerPlace placeInside(Rect window, std::span<const Rect> screens);
 
 }  // namespace parlemo

@@ -35,8 +35,7 @@ HelpGeometry helpGeometry(const HelpWindow& window, Size area, const Graphics& g
 
 }  // namespace
 
-HelpWindow::HelpWindow(Kind kind, Window& parent)
-    : Window(kind, &parent), bottomMargin_(kind == Kind::Drawer ? kGripHeight : 0) {
+HelpWindow::HelpWindow(Kind kind, Window& parent) : Window(kind, &parent) {
   SetTitle("Hints");
   SetSizeLimits(kSmallestHelp, kLargestWindow);
 
@@ -67,7 +66,7 @@ void HelpWindow::ShowHints() {
 }
 
 void HelpWindow::layOut(int textSize) {
-  const HelpGeometry at = helpGeometry(*this, {Width(), Height() - bottomMargin_}, Graphics(textSize));
+  const HelpGeometry at = helpGeometry(*this, {Width(), Height() - GripHeight()}, Graphics(textSize));
   const auto place = [textSize](Control& control, Rect frame) {
     control.SetTextSize(textSize);
     control.SetFrame(frame);

@@ -33,7 +33,6 @@ private:
   void bnAccent_Action() { GetHints(kAccentsPage); }
   void bnClose_Action() { Close(); }
 
-  int bottomMargin_;
   HelpPage page_;
 };
 

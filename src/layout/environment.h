@@ -15,6 +15,8 @@ struct Environment {
   // The available areas of the screens, the main screen's first.
   std::function<std::vector<Rect>()> screens;
   std::uint64_t seed = 0;
+  // Whether the program may say where its windows go.
+  bool placesWindows = true;
 };
 
 }  // namespace parlemo

@@ -88,6 +88,8 @@ public:
 
   void CheckResize();
   void Event_Resized();
+  // Lays the page out anew for the room that the window leaves it, with this text size if it fits.
+  void refitPages(int textSize);
   void markWindowPreset();
   // The largest text size at which `measuringText` fits half the window's width and 23 lines fit the page.
   int largestTextSize(std::string_view measuringText);
@@ -374,6 +376,8 @@ public:
   void turnHelpToScreen();
   // After a resize or a change of the text size.
   void fitHelpToWindow();
+  // The room that help takes inside the window, below the page.
+  int helpInsideHeight() const;
   // Puts into `kept` the frame and the text size that the user would have without help.
   void storeFrameWithoutHelp(Preferences& kept) const;
 

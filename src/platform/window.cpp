@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/qt.h"
 
@@ -13,6 +14,8 @@ namespace parlemo {
 namespace {
 
 constexpr std::chrono::milliseconds kSettlingTime{60};
+// Time for the window manager to answer a new frame.
+constexpr std::chrono::milliseconds kAnswerTime{150};
 
 Qt::WindowFlags flagsOf(Window::Kind kind) {
   const Qt::WindowFlags companion = Qt::Tool | Qt::WindowDoesNotAcceptFocus;
@@ -59,12 +62,23 @@ public:
     setAttribute(Qt::WA_ShowWithoutActivating, kind != Kind::Document);
     if (kind == Kind::Drawer) {
       parent->installEventFilter(this);
-      new Grip(this);
+      grip_ = new Grip(this);
+      // Also inside its parent.
+      setAutoFillBackground(true);
     }
-    settling_.setSingleShot(true);
-    settling_.setInterval(kSettlingTime);
+    for (auto [timer, interval] : {std::pair{&settling_, kSettlingTime}, {&answer_, kAnswerTime}}) {
+      timer->setSingleShot(true);
+      timer->setInterval(interval);
+    }
     settling_.callOnTimeout([this] { settled(); });
+    answer_.callOnTimeout([this] { answered(); });
   }
+
+  void awaitAnswer() {
+    if (isWindow()) answer_.start();
+  }
+
+  QWidget* grip_ = nullptr;
 
 private:
   void paintEvent(QPaintEvent* /*event*/) override {
@@ -83,6 +97,14 @@ private:
       settling_.start();
     } else {
       window_.resize_.request();
+    }
+  }
+
+  void answered() {
+    if (HandlerScope::active()) {
+      answer_.start();
+    } else {
+      window_.takeAnswer();
     }
   }
 
@@ -106,7 +128,8 @@ private:
   bool eventFilter(QObject* /*parent*/, QEvent* event) override {
     if (kind_ == Kind::Drawer && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
       const Rect above = fromQt(parentWidget()->geometry());
-      window_.SetFrame({above.left, above.bottom(), above.width, height()});
+      window_.SetFrame(
+          {above.left, above.bottom() - (window_.inside_ ? height() : 0), above.width, height()});
     }
     return false;
   }
@@ -114,17 +137,26 @@ private:
   Window& window_;
   Kind kind_;
   QTimer settling_;
+  QTimer answer_;
 };
 
 Window::Window(Kind kind, Window* parent)
-    : widget_(std::make_unique<Widget>(*this, kind, parent ? &parent->widget() : nullptr)) {}
+    : kind_(kind), widget_(std::make_unique<Widget>(*this, kind, parent ? &parent->widget() : nullptr)) {}
 
 Window::~Window() = default;
 
-Rect Window::Frame() const { return fromQt(widget_->geometry()); }
+Rect Window::Frame() const {
+  const Rect frame = fromQt(widget_->geometry());
+  return inside_ ? frame.movedBy(fromQt(widget_->parentWidget()->geometry()).topLeft()) : frame;
+}
 
 void Window::SetFrame(Rect frame) {
   if (frame == Frame()) return;
+  if (inside_) {
+    const Point parent = fromQt(widget_->parentWidget()->geometry()).topLeft();
+    widget_->setGeometry(toQt(frame.movedBy({-parent.x, -parent.y})));
+    return resize_.request();
+  }
   // A window manager may refuse a frame and resize us back; asking again each time would never end.
   const std::pair correction{Frame(), frame};
   if (reporting_ && std::exchange(lastCorrection_, correction) == correction) return;
@@ -132,7 +164,23 @@ void Window::SetFrame(Rect frame) {
 
   if (IsMaximized()) widget_->showNormal();
   widget_->setGeometry(toQt(frame));
+  asked_ = frame;
+  if (Visible()) widget_->awaitAnswer();
   resize_.request();
+}
+
+void Window::takeAnswer() {
+  const QWindow* handle = widget_->windowHandle();
+  if (!Visible() || inside_ || handle == nullptr) return;
+  Rect answer = fromQt(handle->geometry());
+  // Where programs may not place their windows, the position that Qt reports means nothing.
+  if (!ProgramsPlaceWindows()) answer = {Left(), Top(), answer.width, answer.height};
+  if (answer != Frame()) {
+    widget_->setGeometry(toQt(answer));
+    resize_.request();
+  }
+  const bool refused = kind_ == Kind::Drawer ? answer != asked_ : answer.size() != asked_.size();
+  if (refused) refusal_.request();
 }
 
 void Window::reportSize() {
@@ -158,7 +206,30 @@ void Window::SetTitle(std::string_view title) { widget_->setWindowTitle(toQt(tit
 bool Window::Visible() const { return widget_->isVisible(); }
 
 void Window::Show() {
+  if (std::exchange(inside_, false)) {
+    const Rect frame = Frame();
+    widget_->hide();
+    widget_->setParent(widget_->parentWidget(), flagsOf(kind_));
+    widget_->grip_->show();
+    widget_->setGeometry(toQt(frame));
+  }
   if (Visible()) return;
+  reportedSize_ = Frame().size();
+  asked_ = Frame();
+  widget_->show();
+  widget_->awaitAnswer();
+}
+
+void Window::ShowInside(int height) {
+  QWidget& parent = *widget_->parentWidget();
+  if (!std::exchange(inside_, true)) {
+    widget_->hide();
+    widget_->setParent(&parent, Qt::Widget);
+    widget_->grip_->hide();
+  }
+  widget_->setGeometry(0, parent.height() - height, parent.width(), height);
+  widget_->raise();
+  if (Visible()) return resize_.request();
   reportedSize_ = Frame().size();
   widget_->show();
 }
@@ -176,6 +247,8 @@ void Window::Close() {
 Container Window::Surface() { return {widget_.get(), &controls_}; }
 
 QWidget& Window::widget() const { return *widget_; }
+
+bool ProgramsPlaceWindows() { return !QGuiApplication::platformName().startsWith("wayland"); }
 
 std::vector<Rect> AvailableScreenAreas() {
   std::vector<Rect> areas;

@@ -13,7 +13,8 @@ public:
     Floating,  // above its parent; the user moves it
   };
 
-  // The strip along a drawer's bottom edge by which the user changes its height; controls leave it free.
+  // The strip along the bottom edge of a drawer below its parent by which the user changes its height;
+  // controls leave it free.
   static constexpr int kGripHeight = 7;
 
   // A drawer or a floating window leaves the keyboard with its parent.
@@ -28,6 +29,9 @@ public:
   // The user asks to close the window; true keeps it open.
   Event<bool()> CancelClose;
   Event<void()> Closed;
+  // The window manager has given the window another size than the one last set, or put a drawer elsewhere
+  // than where it was set. Frame() is then the one that it has, and Resized for it has come first.
+  Event<void()> Refused;
   // A document window has become the active one, after another program's or none was; its drawer and
   // floating windows are active with it. Comes when the handler that was running has ended.
   Event<void()> Activated;
@@ -49,6 +53,12 @@ public:
   bool Visible() const;
   void Show();
   void Hide();
+  // A drawer shown inside its parent lies over the foot of the parent's content area, as wide as that and
+  // this high, and stays there as the parent changes size. Its frame is still in screen coordinates. Show()
+  // puts it below its parent again.
+  void ShowInside(int height);
+  bool IsInside() const { return inside_; }
+  int GripHeight() const { return kind_ == Kind::Drawer && !inside_ ? kGripHeight : 0; }
   // Without CancelClose. Once: a close asked for while Closed runs is the same close.
   void Close();
 
@@ -61,16 +71,26 @@ private:
   class Widget;
 
   void reportSize();
+  // Qt believes a frame that the window manager answers with the one the window had before, so the answer
+  // is read from the window system itself.
+  void takeAnswer();
 
+  Kind kind_;
   std::unique_ptr<Widget> widget_;
   std::vector<Control*> controls_;
   Deferred resize_{Deferred::Stage::Layout, [this] { reportSize(); }};
   Deferred activation_{Deferred::Stage::Layout, [this] { Activated(); }};
+  Deferred refusal_{Deferred::Stage::Layout, [this] { Refused(); }};
+  Rect asked_;  // the frame last set, until the window system has answered
   Size reportedSize_;
   bool reporting_ = false;
   bool closing_ = false;
   std::pair<Rect, Rect> lastCorrection_;
+  bool inside_ = false;
 };
+
+// False where the platform gives programs no say in where their windows go.
+bool ProgramsPlaceWindows();
 
 // The parts of the screens that windows may use; the main screen comes first.
 std::vector<Rect> AvailableScreenAreas();

@@ -127,6 +127,11 @@ void wndMain::Event_Resized() {
   SetTheFocus();
 }
 
+void wndMain::refitPages(int textSize) {
+  plannedResize = {Frame().size(), textSize};
+  Event_Resized();
+}
+
 void wndMain::markWindowPreset() {
   const auto preset = std::ranges::find_if(kWindowPresets, [this](WindowPreset candidate) {
     return Frame().size() == Size{candidate.width, candidate.height};

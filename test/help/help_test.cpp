@@ -283,6 +283,69 @@ TEST(HelpWindows, TurnBackToTheScreensPageWhenTheProgramIsActiveAgain) {
   }
 }
 
+// The window takes in the drawer's place, or makes room for help as high as the screen leaves.
+TEST(HelpPlacement, InsideTheWindowTakesTheDrawersPlaceOrWhatTheScreenLeaves) {
+  struct Case {
+    Rect screen, window, withHelp;
+    int helpHeight;
+  };
+  const Case cases[] = {
+      {{0, 22, 1440, 1000}, {30, 50, 900, 678}, {30, 50, 900, 878}, 200},
+      {kScreenOf850, {30, 100, 900, 678}, {30, 44, 900, 817}, 200},
+      {kShortScreen, {30, 100, 900, 678}, {30, 44, 900, 747}, 150},
+      {{0, 0, 1366, 740}, {30, 100, 900, 578}, {30, 22, 900, 707}, 129},
+      {{0, 0, 1024, 700}, {30, 100, 900, 578}, {30, 11, 900, 678}, 100},
+  };
+  for (const Case& c : cases) {
+    const Rect screen[] = {c.screen};
+    const DrawerPlace place = placeInside(c.window, screen);
+    EXPECT_EQ(place.window, c.withHelp) << c.screen.height;
+    EXPECT_EQ(place.drawer, (Rect{30, c.withHelp.bottom() - c.helpHeight, 900, c.helpHeight}))
+        << c.screen.height;
+  }
+}
+
+// Where the program may not say where its windows go, help shows below the page, inside the window, on
+// every screen, and the page keeps the room that it had, or at least that of the smallest window.
+TEST(HelpInside, CoversNoneOfThePageAndGivesItsRoomBack) {
+  struct Case {
+    Size size;
+    Rect screen;
+    int pageBottom, helpHeight;
+  };
+  const Case cases[] = {{kSmallestWindow, kShortScreen, 578, 150},
+                        {kLargePreset, kScreenOf850, 617, 200},
+                        {kLargePreset, kShortScreen, 597, 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size.height) + " on " + std::to_string(c.screen.height));
+    Driver app({.size = c.size,
+                .settings = [](Preferences& p) { p.MainFont = 15; },
+                .screen = c.screen,
+                .placesWindows = false});
+    const Rect frame = app->Frame();
+    const int textSize = app->preferences.MainFont;
+    for (const NavButton area : {NavButton::VerbTests, NavButton::Crosswords, NavButton::Options}) {
+      app.open(area);
+      HelpWindow& help = pressHelp(app);
+      EXPECT_TRUE(help.IsInside());
+      EXPECT_FALSE(app->help->wndHintsSmall.Visible());
+      const Rect window = app->Frame();
+      EXPECT_EQ(window.height, c.pageBottom + c.helpHeight);
+      EXPECT_EQ(help.Frame(), (Rect{frame.left, window.bottom() - c.helpHeight, frame.width, c.helpHeight}));
+      EXPECT_EQ(app->Pages.Frame().bottom(), c.pageBottom);
+      // Which also finds any control below the page.
+      EXPECT_EQ(app.layoutFaults(), "");
+      EXPECT_EQ(titleOf(help), GetHintText(app->ThisScreen).ThisCaption);
+
+      app.click(help.bnClose);
+      EXPECT_FALSE(app->help->HintsShowing());
+      EXPECT_EQ(app->Frame(), frame);
+      EXPECT_EQ(app->Pages.Frame().bottom(), frame.height);
+      EXPECT_EQ(app->preferences.MainFont, textSize);
+    }
+  }
+}
+
 TEST(HelpWindows, EveryTitleFitsBetweenTheButtonsAtFullSize) {
   for (const auto& [size, textSize] :
        {std::pair{kSmallestWindow, 14}, {kLargePreset, 17}, {{2000, 1200}, 22}}) {

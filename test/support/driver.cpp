@@ -43,7 +43,8 @@ void Driver::launch() {
     all.insert(all.end(), launch_.otherScreens.begin(), launch_.otherScreens.end());
     return all;
   };
-  window_ = std::make_unique<wndMain>(Environment{foldersIn(home()), screens, launch_.seed});
+  window_ =
+      std::make_unique<wndMain>(Environment{foldersIn(home()), screens, launch_.seed, launch_.placesWindows});
   settle();
 }
 

@@ -16,6 +16,7 @@ struct Launch {
   Rect screen{0, 22, 2200, 1500};
   std::vector<Rect> otherScreens;  // beside the main one, which is `screen`
   std::uint64_t seed = 1;
+  bool placesWindows = true;  // false: as where the window manager decides where windows go
 };
 
 // A text on a shown canvas, with the box of its letters in the window's coordinates.

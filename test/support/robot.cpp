@@ -123,9 +123,12 @@ void Robot::wheel(Window& window, Point point, int notches) {
   }
 }
 
+// Also a control of a window shown inside another.
 void Robot::clickControl(const Control& control) {
-  QTest::mouseClick(control.widget().window()->windowHandle(), Qt::LeftButton, {},
-                    toQt(control.Frame().center()));
+  const QWidget& widget = control.widget();
+  const Point middle = Rect{0, 0, control.Width(), control.Height()}.center();
+  QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, {},
+                    widget.mapTo(widget.window(), toQt(middle)));
   settle();
 }
 
