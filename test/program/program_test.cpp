@@ -7,6 +7,7 @@
 #include <csignal>
 #include <thread>
 
+#include "help/help.h"
 #include "support/desktop.h"
 #include "support/driver.h"
 
@@ -15,13 +16,20 @@ namespace {
 
 class Program : public testing::Test {
 protected:
+  explicit Program(Desktop::Manager manager = Desktop::Manager::Stacking,
+                   Launch twinLaunch = {.firstRun = true, .screen = Desktop::kScreen})
+      : desktop(manager), twin(std::move(twinLaunch)) {}
+
   void start() {
     process.emplace(desktop.onDesktop({PARLEMO_PROGRAM}));
     ASSERT_TRUE(looksLikeTwin()) << "the first screen";
   }
 
-  void click(const Control& control) {
-    const Point point = control.Frame().movedBy(twin->Frame().topLeft()).center();
+  void click(const Control& control) { click(control, twin.window()); }
+
+  // A control of this window of the twin's.
+  void click(const Control& control, const Window& window) {
+    const Point point = control.Frame().movedBy(window.Frame().topLeft()).center();
     // Then out of the way, so that no control is lit by the pointer.
     xdotool(
         {"mousemove", std::to_string(point.x), std::to_string(point.y), "click", "1", "mousemove", "0", "0"});
@@ -81,8 +89,26 @@ protected:
   }
 
   Desktop desktop;
-  Driver twin{{.firstRun = true, .screen = Desktop::kScreen}};
+  Driver twin;
   std::optional<Process> process;
+};
+
+// The twin stands for a window at the size of the manager's tile, and help that shows inside it: a screen
+// that reaches a title bar's height beyond the tile lets the twin's frame be the tile's.
+class ProgramTiled : public Program {
+protected:
+  ProgramTiled()
+      : Program(Desktop::Manager::Tiling,
+                {.size = Desktop::kTile.size(),
+                 .settings =
+                     [](Preferences& p) {
+                       p.FormLeft = Desktop::kTile.left, p.FormTop = Desktop::kTile.top, p.MainFont = 16;
+                     },
+                 .screen = {0, Desktop::kTile.top - kTitleBarHeight, Desktop::kScreen.width,
+                            Desktop::kTile.height + 2 * kTitleBarHeight},
+                 .placesWindows = false}) {
+    std::filesystem::copy(twin.home(), desktop.home(), std::filesystem::copy_options::recursive);
+  }
 };
 
 TEST_F(Program, LeadsANewUserThroughEveryAreaAndKeepsTheirList) {
@@ -162,6 +188,24 @@ TEST_F(Program, EndsCleanlyWhenToldToDuringItsStartUp) {
   kill(process->id(), SIGTERM);
   pthread_sigmask(SIG_SETMASK, &usual, nullptr);
   EXPECT_EQ(process->wait(), 0);
+}
+
+// The manager keeps the window at its size and the drawer cannot stand below it, so help shows inside the
+// window, below the page, which is laid out for the room that is left.
+TEST_F(ProgramTiled, ShowsHelpBelowThePageInsideTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  for (const NavButton area : {NavButton::VerbTests, NavButton::Crosswords}) {
+    click(twin->TopBtn[area]);
+    ASSERT_TRUE(looksLikeTwin()) << "area " << indexOf(area);
+    click(twin->TopBtn.back());
+    // Where the manager lets the twin grow, it takes the size that the real window kept.
+    twin.run([&] { twin->SetFrame(Desktop::kTile); });
+    ASSERT_TRUE(twin->help->wndHints.IsInside());
+    EXPECT_TRUE(looksLikeTwin()) << "help in area " << indexOf(area);
+    EXPECT_EQ(desktop.run({"xdotool", "search", "--onlyvisible", "--name", "^Hints$"}), "");
+    click(twin->help->wndHints.bnClose, twin->help->wndHints);
+    EXPECT_TRUE(looksLikeTwin()) << "help closed in area " << indexOf(area);
+  }
 }
 
 TEST(ProgramWithoutADisplay, SaysSoInOneLineAndEndsWithAnError) {

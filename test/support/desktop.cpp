@@ -67,7 +67,7 @@ bool eventually(const std::function<bool()>& condition) {
   return true;
 }
 
-Desktop::Desktop() {
+Desktop::Desktop(Manager manager) {
   const auto displayFile = files_.path() / "display";
   const std::string screen = std::to_string(kScreen.width) + "x" + std::to_string(kScreen.height) + "x24";
   server_.emplace(CommandLine{"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-fbdir", files_.path(),
@@ -81,11 +81,17 @@ Desktop::Desktop() {
   run({"setxkbmap", "-layout", "us", "-variant", "intl"});
 
   const auto ready = files_.path() / "ready";
-  windowManager_.emplace(
-      onDesktop({"HOME=" + files_.path().string(), "openbox", "--startup", "touch " + ready.string()}),
-      "/dev/null");
+  const std::string home = "HOME=" + files_.path().string();
+  if (manager == Manager::Stacking) {
+    windowManager_.emplace(onDesktop({home, "openbox", "--startup", "touch " + ready.string()}), "/dev/null");
+  } else {
+    const auto config = files_.path() / "i3.config";
+    writeFile(config, "# i3 config file (v4)\nfont pango:monospace 8\ndefault_border none\ngaps outer " +
+                          std::to_string(kTile.left) + "\nexec touch " + ready.string() + "\n");
+    windowManager_.emplace(onDesktop({home, "i3", "-c", config.string()}), "/dev/null");
+  }
   if (!eventually([&] { return std::filesystem::exists(ready); }))
-    throw std::runtime_error("openbox did not start");
+    throw std::runtime_error("the window manager did not start");
 }
 
 Desktop::~Desktop() { munmap(screenFile_.data(), screenFile_.size()); }

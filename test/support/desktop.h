@@ -41,7 +41,16 @@ class Desktop {
 public:
   static constexpr Rect kScreen{0, 0, 1280, 1024};
 
-  Desktop();
+  // Where a tiling manager puts a window: all of the screen but a gap at its edges, which an off-screen
+  // window needs too.
+  static constexpr Rect kTile{2, 2, kScreen.width - 4, kScreen.height - 4};
+
+  enum class Manager {
+    Stacking,  // one that places windows where they ask to be
+    Tiling,    // one that gives a window the tile, without a frame, and keeps it at that size
+  };
+
+  explicit Desktop(Manager manager = Manager::Stacking);
   ~Desktop();
 
   // The command with the settings that put it on this desktop, in a home folder that starts out empty.
