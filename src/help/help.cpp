@@ -18,8 +18,8 @@ Help::Help(wndMain& main)
 // The small window lies over the main one and changes nothing of its frame.
 void Help::open() {
   const std::vector<Rect> screens = main_.environment.screens();
-  const auto place =
-      staysInside() ? placeInside(main_.Frame(), screens) : placeDrawer(main_.Frame(), screens);
+  const auto place = staysInside() ? placeInside(main_.Frame(), screens, main_.environment.placesWindows)
+                                   : placeDrawer(main_.Frame(), screens);
   if (!place) return show(wndHintsSmall, smallHelpFrame(main_.Frame(), screens), main_.ThisScreen);
 
   before_ = own();

@@ -40,7 +40,7 @@ std::optional<DrawerPlace> placeDrawer(Rect window, std::span<const Rect> screen
   return std::nullopt;
 }
 
-DrawerPlace placeInside(Rect window, std::span<const Rect> screens) {
+DrawerPlace placeInside(Rect window, std::span<const Rect> screens, bool placed) {
   const auto below = placeDrawer(window, screens);
   const Rect screen = screenHolding(window, screens);
   const int room = screen.height - kTitleBarHeight - kSpaceBelowDrawer;
@@ -48,6 +48,13 @@ DrawerPlace placeInside(Rect window, std::span<const Rect> screens) {
   DrawerPlace place =
       below.value_or(stack(window, std::max(room - helpHeight, kSmallestWindow.height), helpHeight, screen));
   place.window.height += place.drawer.height;
+  if (placed) return place;
+
+  // Its foot may be anywhere on the screen.
+  const int needed = std::min(kSmallestWindow.height + place.drawer.height, room);
+  place.window = {window.left, window.top, window.width, std::max(window.height, needed)};
+  place.drawer = {window.left, place.window.bottom() - place.drawer.height, window.width,
+                  place.drawer.height};
   return place;
 }
 

@@ -288,6 +288,7 @@ TEST(HelpPlacement, InsideTheWindowTakesTheDrawersPlaceOrWhatTheScreenLeaves) {
   struct Case {
     Rect screen, window, withHelp;
     int helpHeight;
+    bool placed = true;
   };
   const Case cases[] = {
       {{0, 22, 1440, 1000}, {30, 50, 900, 678}, {30, 50, 900, 878}, 200},
@@ -295,10 +296,16 @@ TEST(HelpPlacement, InsideTheWindowTakesTheDrawersPlaceOrWhatTheScreenLeaves) {
       {kShortScreen, {30, 100, 900, 678}, {30, 44, 900, 747}, 150},
       {{0, 0, 1366, 740}, {30, 100, 900, 578}, {30, 22, 900, 707}, 129},
       {{0, 0, 1024, 700}, {30, 100, 900, 578}, {30, 11, 900, 678}, 100},
+      // A window whose place is unknown stays there, and keeps the page at least as high as the smallest
+      // window's.
+      {{0, 22, 1440, 1000}, {30, 50, 900, 678}, {30, 50, 900, 778}, 200, false},
+      {kShortScreen, {30, 100, 900, 678}, {30, 100, 900, 728}, 150, false},
+      {{0, 0, 1366, 740}, {30, 100, 900, 578}, {30, 100, 900, 707}, 129, false},
+      {{0, 22, 1440, 1000}, {30, 50, 900, 900}, {30, 50, 900, 900}, 200, false},
   };
   for (const Case& c : cases) {
     const Rect screen[] = {c.screen};
-    const DrawerPlace place = placeInside(c.window, screen);
+    const DrawerPlace place = placeInside(c.window, screen, c.placed);
     EXPECT_EQ(place.window, c.withHelp) << c.screen.height;
     EXPECT_EQ(place.drawer, (Rect{30, c.withHelp.bottom() - c.helpHeight, 900, c.helpHeight}))
         << c.screen.height;
@@ -306,7 +313,7 @@ TEST(HelpPlacement, InsideTheWindowTakesTheDrawersPlaceOrWhatTheScreenLeaves) {
 }
 
 // Where the program may not say where its windows go, help shows below the page, inside the window, on
-// every screen, and the page keeps the room that it had, or at least that of the smallest window.
+// every screen, and the page keeps at least the room of the smallest window.
 TEST(HelpInside, CoversNoneOfThePageAndGivesItsRoomBack) {
   struct Case {
     Size size;
@@ -314,8 +321,8 @@ TEST(HelpInside, CoversNoneOfThePageAndGivesItsRoomBack) {
     int pageBottom, helpHeight;
   };
   const Case cases[] = {{kSmallestWindow, kShortScreen, 578, 150},
-                        {kLargePreset, kScreenOf850, 617, 200},
-                        {kLargePreset, kShortScreen, 597, 150}};
+                        {kLargePreset, kScreenOf850, 578, 200},
+                        {{1200, 900}, {0, 22, 1440, 1200}, 700, 200}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.size.height) + " on " + std::to_string(c.screen.height));
     Driver app({.size = c.size,
