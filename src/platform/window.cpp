@@ -170,8 +170,9 @@ void Window::SetFrame(Rect frame) {
 }
 
 void Window::takeAnswer() {
+  // A maximised window's frame is the window manager's to choose.
   const QWindow* handle = widget_->windowHandle();
-  if (!Visible() || inside_ || handle == nullptr) return;
+  if (!Visible() || inside_ || handle == nullptr || IsMaximized()) return;
   Rect answer = fromQt(handle->geometry());
   // Where programs may not place their windows, the position that Qt reports means nothing.
   if (!ProgramsPlaceWindows()) answer = {Left(), Top(), answer.width, answer.height};

@@ -55,7 +55,7 @@ public:
   void Hide();
   // A drawer shown inside its parent lies over the foot of the parent's content area, as wide as that and
   // this high, and stays there as the parent changes size. Its frame is still in screen coordinates. Show()
-  // puts it below its parent again.
+  // puts it below its parent again. Only a drawer.
   void ShowInside(int height);
   bool IsInside() const { return inside_; }
   int GripHeight() const { return kind_ == Kind::Drawer && !inside_ ? kGripHeight : 0; }

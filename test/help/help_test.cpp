@@ -166,6 +166,9 @@ TEST(HelpDrawer, AMaximisedWindowMakesRoomAndIsMaximisedAgain) {
   app.click(help.bnClose);
   EXPECT_TRUE(app->IsMaximized());
   EXPECT_EQ(app->NormalFrame(), normal);
+  // The frame that the window manager gives a maximised window refuses nothing.
+  app.awaitAnswers();
+  EXPECT_FALSE(pressHelp(app).IsInside());
 }
 
 TEST(HelpDrawer, ItsBottomEdgeCanBeDragged) {

@@ -184,6 +184,11 @@ void Robot::settle() {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void Robot::awaitAnswers() {
+  QTest::qWait(300);
+  settle();
+}
+
 Color Robot::pixel(Window& window, Point point) {
   return {window.widget().grab({point.x, point.y, 1, 1}).toImage().pixel(0, 0) & kWhite.rgb};
 }

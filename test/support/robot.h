@@ -48,6 +48,8 @@ public:
   void activate(Window& window);
   // Lets the event loop run until it has nothing left to do.
   void settle();
+  // Lets the time pass in which the window system answers a new frame, and handles the answers.
+  void awaitAnswers();
 
   Color pixel(Window& window, Point point);
   // Row by row.
