@@ -63,7 +63,7 @@ public:
     if (kind == Kind::Drawer) {
       parent->installEventFilter(this);
       grip_ = new Grip(this);
-      // Also inside its parent.
+      // Its own background, also where it lies inside its parent.
       setAutoFillBackground(true);
     }
     for (auto [timer, interval] : {std::pair{&settling_, kSettlingTime}, {&answer_, kAnswerTime}}) {
