@@ -1,5 +1,6 @@
 #include "platform/graphics.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -37,6 +38,8 @@ QFont fontOf(int size, bool bold) {
   }
   return font;
 }
+
+int textSizeOf(const QFont& font) { return QFontInfo(font).pixelSize(); }
 
 double Graphics::StringWidth(std::string_view text) const { return TextSize * widthAtSizeOne(text, Bold); }
 
