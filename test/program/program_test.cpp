@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <thread>
 
@@ -162,6 +163,36 @@ TEST_F(Program, EndsCleanlyWhenToldToDuringItsStartUp) {
   kill(process->id(), SIGTERM);
   pthread_sigmask(SIG_SETMASK, &usual, nullptr);
   EXPECT_EQ(process->wait(), 0);
+}
+
+// At these scales the edges between some of the navigation buttons fall within a pixel. The buttons still
+// meet there, with no column of another colour between them.
+TEST(ProgramAtAFractionalScale, DrawsTheNavigationButtonsEdgeToEdge) {
+  constexpr int kPlace = 89;  // the width of a button: odd, so that both scales split pixels
+  constexpr int kOptions = indexOf(NavButton::Options);
+  constexpr Point kWindow{20, 40};
+  for (const double scale : {1.25, 1.5}) {
+    const Desktop desktop;
+    writeSettings(desktop.home(), {.size = {9 * kPlace, 578}, .settings = [=](Preferences& settings) {
+                                     settings.FormLeft = kWindow.x;
+                                     settings.FormTop = kWindow.y;
+                                   }});
+    const Process program(desktop.onDesktop({"QT_SCALE_FACTOR=" + std::to_string(scale), PARLEMO_PROGRAM}));
+    // Above the pictures, across the faces of the buttons after the chosen one up to Options.
+    const auto onScreen = [&](int x) -> Point {
+      const auto pixel = [scale](double position) { return static_cast<int>(std::lround(position * scale)); };
+      return {pixel(kWindow.x + x), pixel(kWindow.y + 3)};
+    };
+    ASSERT_TRUE(eventually([&] {
+      return desktop.pixel(onScreen(kPlace / 2)) == kSelectionColor &&
+             desktop.pixel(onScreen(kOptions * kPlace + kPlace / 2)) == kWhite;
+    })) << scale;
+    std::vector<int> seams;
+    for (int x = onScreen(kPlace).x; x < onScreen((kOptions + 1) * kPlace).x; ++x) {
+      if (desktop.pixel({x, onScreen(0).y}) != kWhite) seams.push_back(x);
+    }
+    EXPECT_EQ(seams, std::vector<int>()) << "at scale " << scale;
+  }
 }
 
 TEST(ProgramWithoutADisplay, SaysSoInOneLineAndEndsWithAnError) {

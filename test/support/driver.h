@@ -18,6 +18,9 @@ struct Launch {
   std::uint64_t seed = 1;
 };
 
+// The settings file that a launch finds, in that home folder.
+void writeSettings(const std::filesystem::path& home, const Launch& launch);
+
 // A text on a shown canvas, with the box of its letters in the window's coordinates.
 struct SeenText : DrawnText {
   Rect box;
