@@ -166,11 +166,12 @@ TEST_F(Program, EndsCleanlyWhenToldToDuringItsStartUp) {
 }
 
 // At these scales the edges between some of the navigation buttons fall within a pixel. The buttons still
-// meet there, with no column of another colour between them.
+// meet there, with no column of another colour between them, and the line beneath them is even.
 TEST(ProgramAtAFractionalScale, DrawsTheNavigationButtonsEdgeToEdge) {
   constexpr int kPlace = 89;  // the width of a button: odd, so that both scales split pixels
   constexpr int kOptions = indexOf(NavButton::Options);
   constexpr Point kWindow{20, 40};
+  constexpr int kLineBeneath = 59;
   for (const double scale : {1.25, 1.5}) {
     const Desktop desktop;
     writeSettings(desktop.home(), {.size = {9 * kPlace, 578}, .settings = [=](Preferences& settings) {
@@ -178,20 +179,28 @@ TEST(ProgramAtAFractionalScale, DrawsTheNavigationButtonsEdgeToEdge) {
                                      settings.FormTop = kWindow.y;
                                    }});
     const Process program(desktop.onDesktop({"QT_SCALE_FACTOR=" + std::to_string(scale), PARLEMO_PROGRAM}));
-    // Above the pictures, across the faces of the buttons after the chosen one up to Options.
-    const auto onScreen = [&](int x) -> Point {
-      const auto pixel = [scale](double position) { return static_cast<int>(std::lround(position * scale)); };
-      return {pixel(kWindow.x + x), pixel(kWindow.y + 3)};
+    const auto onScreen = [&](Point point) -> Point {
+      const auto pixel = [scale](int position) { return static_cast<int>(std::lround(position * scale)); };
+      return {pixel(kWindow.x + point.x), pixel(kWindow.y + point.y)};
     };
     ASSERT_TRUE(eventually([&] {
-      return desktop.pixel(onScreen(kPlace / 2)) == kSelectionColor &&
-             desktop.pixel(onScreen(kOptions * kPlace + kPlace / 2)) == kWhite;
+      return desktop.pixel(onScreen({kPlace / 2, 3})) == kSelectionColor &&
+             desktop.pixel(onScreen({kOptions * kPlace + kPlace / 2, 3})) == kWhite;
     })) << scale;
-    std::vector<int> seams;
-    for (int x = onScreen(kPlace).x; x < onScreen((kOptions + 1) * kPlace).x; ++x) {
-      if (desktop.pixel({x, onScreen(0).y}) != kWhite) seams.push_back(x);
+
+    // Across the buttons after the chosen one up to Options: a row above the pictures, and the line's.
+    const int left = onScreen({kPlace, 0}).x, right = onScreen({(kOptions + 1) * kPlace, 0}).x;
+    std::vector<int> rows = {onScreen({0, 3}).y};
+    for (int y = whole((kWindow.y + kLineBeneath) * scale); y < onScreen({0, kLineBeneath + 1}).y; ++y)
+      rows.push_back(y);
+    for (const int y : rows) {
+      std::vector<int> seams;
+      for (int x = left; x < right; ++x) {
+        if (desktop.pixel({x, y}) != desktop.pixel({left, y})) seams.push_back(x);
+      }
+      EXPECT_EQ(seams, std::vector<int>()) << "at scale " << scale << " in row " << y;
     }
-    EXPECT_EQ(seams, std::vector<int>()) << "at scale " << scale;
+    EXPECT_EQ(desktop.pixel({left, rows.front()}), kWhite);
   }
 }
 
