@@ -10,6 +10,7 @@
 
 #include "support/desktop.h"
 #include "support/driver.h"
+#include "text/text.h"
 
 namespace parlemo {
 namespace {
@@ -163,6 +164,47 @@ TEST_F(Program, EndsCleanlyWhenToldToDuringItsStartUp) {
   kill(process->id(), SIGTERM);
   pthread_sigmask(SIG_SETMASK, &usual, nullptr);
   EXPECT_EQ(process->wait(), 0);
+}
+
+// Theme tools give the desktop's fonts in points, as this one does with its defaults. Continue gives a
+// message while no tense is chosen, and its only button, O.K., shows its light caption.
+TEST_F(Program, UnderAThemeWithFontsInPointsAMessageBoxShowsItsCaption) {
+  process.emplace(desktop.onDesktop({"QT_QPA_PLATFORMTHEME=qt6ct", PARLEMO_PROGRAM}));
+  ASSERT_TRUE(looksLikeTwin()) << "the first screen";
+  click(twin->ovbnContinue);
+  ASSERT_TRUE(looksLikeTwin()) << "the set-up page";
+  click(twin->ovbnContinue);
+  ASSERT_EQ(twin.messages.size(), 1U);
+
+  const auto messageBox = [&]() -> std::optional<Rect> {
+    const std::string found = desktop.run({"xdotool", "search", "--onlyvisible", "--name", "^Parlemo$"});
+    for (const std::string& window : text::split(text::trim(found), "\n")) {
+      const std::string info = desktop.run({"xwininfo", "-id", window});
+      if (info.find("Width:") == std::string::npos) continue;  // gone meanwhile
+      const auto field = [&](const std::string& name) {
+        return std::stoi(info.substr(info.find(name) + name.size()));
+      };
+      const Rect area{field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+                      field("Height:")};
+      if (area.width < twin->Width()) return area;
+    }
+    return std::nullopt;
+  };
+  std::optional<Rect> shown;
+  ASSERT_TRUE(eventually([&] { return (shown = messageBox()).has_value(); }));
+  // Within the button's face, inside its focus frame.
+  constexpr Size kButton{92, 28};
+  constexpr int kMargin = 20, kInside = 5;
+  const Rect face{shown->right() - kMargin - kButton.width + kInside,
+                  shown->bottom() - kMargin - kButton.height + kInside, kButton.width - 2 * kInside,
+                  kButton.height - 2 * kInside};
+  int caption = 0;
+  ASSERT_TRUE(eventually([&] { return desktop.pixel({face.left, face.top}) == kSelectionColor; }));
+  for (int y = face.top; y < face.bottom(); ++y) {
+    for (int x = face.left; x < face.right(); ++x) caption += (desktop.pixel({x, y}).rgb >> 16) >= 0x80;
+  }
+  EXPECT_GE(caption, 20) << "light pixels of \"O.K.\"";
+  xdotool({"key", "Return"});
 }
 
 // At these scales the edges between some of the navigation buttons fall within a pixel. The buttons still
