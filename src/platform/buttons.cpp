@@ -31,7 +31,7 @@ private:
     this->initStyleOption(&option);
     paintChoiceMark(painter, option, std::is_same_v<Base, QRadioButton>);
     // Captions line up, whether or not they begin with a blank.
-    const int markWidth = CheckBox::markWidth(this->font().pixelSize());
+    const int markWidth = CheckBox::markWidth(textSizeOf(this->font()));
     const QRect captionArea = this->rect().adjusted(markWidth, 0, 1, 0);
     if (this->hasFocus())
       paintFocusBackground(painter, this->rect().adjusted(markWidth - kFocusGap, 0, 0, 0));

@@ -86,7 +86,8 @@ void Control::build() {
   widget_ = makeWidget(parent_);
   widget_->setGeometry(toQt(frame_));
   if (!caption_.empty()) captionChanged();
-  if (textSize_ != kStandardTextSize) widget_->setFont(fontOf(textSize_));
+  // Not the application's font, which a desktop theme may replace with one in another face and size.
+  widget_->setFont(fontOf(textSize_));
   // Qt shows a new widget with its parent, but not in a parent that is already shown.
   if (!visible_ || parent_->isVisible()) widget_->setVisible(visible_);
   for (const auto& change : std::exchange(changes_, {})) change(*widget_);

@@ -1,5 +1,6 @@
 #include "platform/graphics.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -38,6 +39,8 @@ QFont fontOf(int size, bool bold) {
   return font;
 }
 
+int textSizeOf(const QFont& font) { return QFontInfo(font).pixelSize(); }
+
 double Graphics::StringWidth(std::string_view text) const { return TextSize * widthAtSizeOne(text, Bold); }
 
 int Graphics::TextHeight() const { return static_cast<int>(std::ceil(TextSize * kLineHeight)); }
@@ -53,12 +56,14 @@ void Graphics::FillRect(Rect rect) {
   if (painter_ && rect.width > 0 && rect.height > 0) painter_->fillRect(toQt(rect), toQt(ForeColor));
 }
 
+// Each pixel is drawn once: at a fractional scale factor one that is covered twice in part comes out darker.
 void Graphics::DrawRect(Rect rect) {
-  if (rect.width <= 0 || rect.height <= 0) return;
+  if (rect.width <= 2 * PenWidth || rect.height <= 2 * PenWidth) return FillRect(rect);
   FillRect({rect.left, rect.top, rect.width, PenWidth});
   FillRect({rect.left, rect.bottom() - PenWidth, rect.width, PenWidth});
-  FillRect({rect.left, rect.top, PenWidth, rect.height});
-  FillRect({rect.right() - PenWidth, rect.top, PenWidth, rect.height});
+  const int sideHeight = rect.height - 2 * PenWidth;
+  FillRect({rect.left, rect.top + PenWidth, PenWidth, sideHeight});
+  FillRect({rect.right() - PenWidth, rect.top + PenWidth, PenWidth, sideHeight});
 }
 
 void Graphics::FillRoundRect(Rect rect, int oval) {

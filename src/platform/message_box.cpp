@@ -35,6 +35,7 @@ QLayout* buttonRow(QDialog& dialog, const MessageDialog& content) {
   const auto addButton = [&](const QString& caption, QDialog::DialogCode result) {
     auto* button = new ButtonWidget(caption, &dialog);
     button->setFixedSize(kButtonSize);
+    button->setFont(fontOf(kStandardTextSize));
     button->setDefault(result == QDialog::Accepted);
     QObject::connect(button, &QPushButton::clicked, [&dialog, result] { dialog.done(result); });
     row->addWidget(button);

@@ -24,6 +24,8 @@ inline Rect fromQt(QRect rect) { return {rect.x(), rect.y(), rect.width(), rect.
 
 // The program's one face, at a size in pixels.
 QFont fontOf(int size, bool bold = false);
+// The size in pixels of any font, also of one that a desktop theme gives in points.
+int textSizeOf(const QFont& font);
 
 // Shows `filter` every event of `target` first, for as long as that lives; true keeps the event from it.
 inline void watchEvents(QObject& target, std::function<bool(QEvent&)> filter) {

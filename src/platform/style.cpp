@@ -53,12 +53,12 @@ void paintShape(QPainter& painter, QRect area, double radius, Look look) {
 // Up to the usual text sizes, the arrows of pop-up menus and scroll bars stay the usual ones, drawn by the
 // base style. Above them our own arrows, like the spinners', grow with the text.
 bool grownArrows(const QWidget* widget) {
-  return widget && widget->font().pixelSize() > kLargestUsualTextSize;
+  return widget && textSizeOf(widget->font()) > kLargestUsualTextSize;
 }
 
 // The scale of an arrow that is `usualWidth` wide at the usual text sizes.
 double arrowScale(const QWidget* widget, int usualWidth) {
-  return static_cast<double>(grownWithText(usualWidth, widget->font().pixelSize())) / kDrawnArrowWidth;
+  return static_cast<double>(grownWithText(usualWidth, textSizeOf(widget->font()))) / kDrawnArrowWidth;
 }
 
 // Gives pop-up menus and the print dialog the face of our own buttons.
@@ -98,7 +98,7 @@ public:
   }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-    if (metric == PM_ScrollBarExtent && widget) return Listbox::scrollBarWidth(widget->font().pixelSize());
+    if (metric == PM_ScrollBarExtent && widget) return Listbox::scrollBarWidth(textSizeOf(widget->font()));
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 
@@ -159,7 +159,7 @@ void paintButtonFace(QPainter& painter, const QStyleOption& option, bool accente
 void paintChoiceMark(QPainter& painter, const QStyleOption& option, bool round) {
   constexpr double kDrawnSize = 14;  // the size the tick and the dot are drawn at, then scaled
   const bool on = option.state & QStyle::State_On;
-  const int side = CheckBox::markSize(painter.font().pixelSize());
+  const int side = CheckBox::markSize(textSizeOf(painter.font()));
   const QRect mark(option.rect.left(), (option.rect.height() - side) / 2, side, side);
   paintShape(painter, mark, round ? side / 2.0 : 3 * side / kDrawnSize, lookOf(option, on));
   if (!on) return;
@@ -210,7 +210,7 @@ void paintFocusBackground(QPainter& painter, QRect area) {
 }
 
 void paintCaption(QPainter& painter, QRect area, Qt::Alignment alignment, const QString& caption) {
-  const int size = fittingTextSize(Graphics(painter.font().pixelSize()), caption.toStdString(), area.width());
+  const int size = fittingTextSize(Graphics(textSizeOf(painter.font())), caption.toStdString(), area.width());
   painter.setFont(fontOf(size));
   painter.drawText(area, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextDontClip, caption);
 }

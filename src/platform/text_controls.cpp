@@ -66,7 +66,7 @@ private:
     constexpr int kEmsInColumn = 7;
     QTextEdit::changeEvent(event);
     if (event->type() != QEvent::FontChange) return;
-    setTabStopDistance(kEmsInColumn * font().pixelSize());
+    setTabStopDistance(kEmsInColumn * textSizeOf(font()));
     showWholeLines();
   }
 

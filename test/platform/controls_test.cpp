@@ -173,6 +173,53 @@ TEST_F(Platform, AScrollBarGrowsWithLargeText) {
   EXPECT_NE(robot.pixel(window, {x, 200}), kWhite);
 }
 
+// Every control whose drawing takes a size from its font: captions, marks, scroll bars, the menu's arrow and
+// tab stops. The window keeps a message box's picture.
+struct FontSample {
+  explicit FontSample(Window& window) {
+    button.Create(window.Surface(), {0, 0, 92, 28}, "Cancel");
+    box.Create(window.Surface(), {0, 40, 150, 24}, "Pr\u00e9sent");
+    round.Create(window.Surface(), {0, 70, 150, 24}, "Fill in verb endings");
+    box.SetValue(true);
+    round.SetValue(true);
+    list.Create(window.Surface(), {160, 0, 150, 100});
+    list.SetRows(std::vector<ListRow>(40, {{"row"}}));
+    menu.Create(window.Surface(), {0, 100, 150, 26});
+    menu.SetRows({"Chapter one"});
+    menu.SetListIndex(0);
+    field.Create(window.Surface(), {0, 140, 150, 24});
+    field.SetText("mang\u00e9");
+    label.Create(window.Surface(), {0, 170, 150, 24}, "Find");
+    area.Create(window.Surface(), {160, 110, 230, 150});
+    area.SetText("je\tparle\rnous\tparlons");
+  }
+
+  PushButton button;
+  CheckBox box;
+  RadioButton round;
+  Listbox list;
+  PopupMenu menu;
+  EditField field;
+  StaticText label;
+  TextArea area;
+};
+
+TEST_F(Platform, ControlsAndMessageBoxesLookTheSameUnderADesktopFontInPoints) {
+  const TempFolder folder;
+  const auto drawing = [&](const std::string& name) {
+    const FontSample sample(window);
+    show();
+    robot.messagePicture = folder.path() / (name + ".png");
+    MessageDialog{"Delete ?", "", "O.K.", true}.ShowModalWithin(window);
+    return std::pair{robot.pixels(window), readFile(robot.messagePicture)};
+  };
+  const auto usual = drawing("usual");
+  const DesktopFontInPoints desktop(12);
+  const auto inPoints = drawing("points");
+  EXPECT_TRUE(usual.first == inPoints.first) << "the controls";
+  EXPECT_TRUE(usual.second == inPoints.second) << "the message box";
+}
+
 // Around the rows, where it is seen also on an empty list or one with no row chosen.
 TEST_F(Platform, AListShowsThatItHasTheFocus) {
   constexpr Color kFocusColor{0x0060C0};

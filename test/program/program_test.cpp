@@ -4,12 +4,14 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <thread>
 
 #include "help/help.h"
 #include "support/desktop.h"
 #include "support/driver.h"
+#include "text/text.h"
 
 namespace parlemo {
 namespace {
@@ -205,6 +207,86 @@ TEST_F(ProgramTiled, ShowsHelpBelowThePageInsideTheWindow) {
     EXPECT_EQ(desktop.run({"xdotool", "search", "--onlyvisible", "--name", "^Hints$"}), "");
     click(twin->help->wndHints.bnClose, twin->help->wndHints);
     EXPECT_TRUE(looksLikeTwin()) << "help closed in area " << indexOf(area);
+  }
+}
+
+// Theme tools give the desktop's fonts in points, as this one does with its defaults. Continue gives a
+// message while no tense is chosen, and its only button, O.K., shows its light caption.
+TEST_F(Program, UnderAThemeWithFontsInPointsAMessageBoxShowsItsCaption) {
+  process.emplace(desktop.onDesktop({"QT_QPA_PLATFORMTHEME=qt6ct", PARLEMO_PROGRAM}));
+  ASSERT_TRUE(looksLikeTwin()) << "the first screen";
+  click(twin->ovbnContinue);
+  ASSERT_TRUE(looksLikeTwin()) << "the set-up page";
+  click(twin->ovbnContinue);
+  ASSERT_EQ(twin.messages.size(), 1U);
+
+  const auto messageBox = [&]() -> std::optional<Rect> {
+    const std::string found = desktop.run({"xdotool", "search", "--onlyvisible", "--name", "^Parlemo$"});
+    for (const std::string& window : text::split(text::trim(found), "\n")) {
+      const std::string info = desktop.run({"xwininfo", "-id", window});
+      if (info.find("Width:") == std::string::npos) continue;  // gone meanwhile
+      const auto field = [&](const std::string& name) {
+        return std::stoi(info.substr(info.find(name) + name.size()));
+      };
+      const Rect area{field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+                      field("Height:")};
+      if (area.width < twin->Width()) return area;
+    }
+    return std::nullopt;
+  };
+  std::optional<Rect> shown;
+  ASSERT_TRUE(eventually([&] { return (shown = messageBox()).has_value(); }));
+  // Within the button's face, inside its focus frame.
+  constexpr Size kButton{92, 28};
+  constexpr int kMargin = 20, kInside = 5;
+  const Rect face{shown->right() - kMargin - kButton.width + kInside,
+                  shown->bottom() - kMargin - kButton.height + kInside, kButton.width - 2 * kInside,
+                  kButton.height - 2 * kInside};
+  int caption = 0;
+  ASSERT_TRUE(eventually([&] { return desktop.pixel({face.left, face.top}) == kSelectionColor; }));
+  for (int y = face.top; y < face.bottom(); ++y) {
+    for (int x = face.left; x < face.right(); ++x) caption += (desktop.pixel({x, y}).rgb >> 16) >= 0x80;
+  }
+  EXPECT_GE(caption, 20) << "light pixels of \"O.K.\"";
+  xdotool({"key", "Return"});
+}
+
+// At these scales the edges between some of the navigation buttons fall within a pixel. The buttons still
+// meet there, with no column of another colour between them, and the line beneath them is even.
+TEST(ProgramAtAFractionalScale, DrawsTheNavigationButtonsEdgeToEdge) {
+  constexpr int kPlace = 89;  // the width of a button: odd, so that both scales split pixels
+  constexpr int kOptions = indexOf(NavButton::Options);
+  constexpr Point kWindow{20, 40};
+  constexpr int kLineBeneath = 59;
+  for (const double scale : {1.25, 1.5}) {
+    const Desktop desktop;
+    writeSettings(desktop.home(), {.size = {9 * kPlace, 578}, .settings = [=](Preferences& settings) {
+                                     settings.FormLeft = kWindow.x;
+                                     settings.FormTop = kWindow.y;
+                                   }});
+    const Process program(desktop.onDesktop({"QT_SCALE_FACTOR=" + std::to_string(scale), PARLEMO_PROGRAM}));
+    const auto onScreen = [&](Point point) -> Point {
+      const auto pixel = [scale](int position) { return static_cast<int>(std::lround(position * scale)); };
+      return {pixel(kWindow.x + point.x), pixel(kWindow.y + point.y)};
+    };
+    ASSERT_TRUE(eventually([&] {
+      return desktop.pixel(onScreen({kPlace / 2, 3})) == kSelectionColor &&
+             desktop.pixel(onScreen({kOptions * kPlace + kPlace / 2, 3})) == kWhite;
+    })) << scale;
+
+    // Across the buttons after the chosen one up to Options: a row above the pictures, and the line's.
+    const int left = onScreen({kPlace, 0}).x, right = onScreen({(kOptions + 1) * kPlace, 0}).x;
+    std::vector<int> rows = {onScreen({0, 3}).y};
+    for (int y = whole((kWindow.y + kLineBeneath) * scale); y < onScreen({0, kLineBeneath + 1}).y; ++y)
+      rows.push_back(y);
+    for (const int y : rows) {
+      std::vector<int> seams;
+      for (int x = left; x < right; ++x) {
+        if (desktop.pixel({x, y}) != desktop.pixel({left, y})) seams.push_back(x);
+      }
+      EXPECT_EQ(seams, std::vector<int>()) << "at scale " << scale << " in row " << y;
+    }
+    EXPECT_EQ(desktop.pixel({left, rows.front()}), kWhite);
   }
 }
 

@@ -28,11 +28,13 @@ Preferences settingsFor(const Launch& launch) {
 
 }  // namespace
 
+void writeSettings(const std::filesystem::path& home, const Launch& launch) {
+  const auto fault = SettingsFile(foldersIn(home)).WritePreferences(settingsFor(launch), replaceFile);
+  if (fault) throw std::runtime_error("cannot write the settings: " + fault->reason);
+}
+
 Driver::Driver(Launch launch) : launch_(std::move(launch)) {
-  if (!launch_.firstRun) {
-    const auto fault = SettingsFile(foldersIn(home())).WritePreferences(settingsFor(launch_), replaceFile);
-    if (fault) throw std::runtime_error("cannot write the settings: " + fault->reason);
-  }
+  if (!launch_.firstRun) writeSettings(home(), launch_);
   this->launch();
 }
 

@@ -19,6 +19,9 @@ struct Launch {
   bool placesWindows = true;  // false: as where the window manager decides where windows go
 };
 
+// The settings file that a launch finds, in that home folder.
+void writeSettings(const std::filesystem::path& home, const Launch& launch);
+
 // A text on a shown canvas, with the box of its letters in the window's coordinates.
 struct SeenText : DrawnText {
   Rect box;

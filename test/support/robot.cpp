@@ -206,4 +206,10 @@ void Robot::screenshot(Window& window, const std::filesystem::path& png) {
   window.widget().grab().save(png.c_str());
 }
 
+DesktopFontInPoints::DesktopFontInPoints(int points) : usual_(std::make_unique<QFont>(QApplication::font())) {
+  QApplication::setFont(QFont("Sans Serif", points));
+}
+
+DesktopFontInPoints::~DesktopFontInPoints() { QApplication::setFont(*usual_); }
+
 }  // namespace parlemo

@@ -12,6 +12,7 @@
 #include "platform/window.h"
 
 class QDialog;
+class QFont;
 class QObject;
 
 namespace parlemo {
@@ -68,6 +69,19 @@ private:
   void answer(QDialog& dialog);
 
   std::unique_ptr<QObject> watcher_;
+};
+
+// Gives the application a font in points, as desktop themes do, for as long as it lives. Such a font has no
+// size in pixels until it is matched to a screen.
+class DesktopFontInPoints {
+public:
+  explicit DesktopFontInPoints(int points);
+  DesktopFontInPoints(const DesktopFontInPoints&) = delete;
+  DesktopFontInPoints& operator=(const DesktopFontInPoints&) = delete;
+  ~DesktopFontInPoints();
+
+private:
+  std::unique_ptr<QFont> usual_;
 };
 
 }  // namespace parlemo
