@@ -15,6 +15,8 @@ struct Environment {
   // The available areas of the screens, the main screen's first.
   std::function<std::vector<Rect>()> screens;
   std::uint64_t seed = 0;
+  // The calls that decide whether a write of the settings lasts.
+  DiskCalls disk;
 };
 
 }  // namespace parlemo

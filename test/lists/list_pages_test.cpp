@@ -199,6 +199,75 @@ TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {
   EXPECT_EQ(app->preferences.nCustomLists, 1);
 }
 
+// Each call that decides whether a write lasts, refused in turn, against each action that writes. Until the
+// rename the write fails and says so; from then on the file holds it, whatever the folder's sync says, and
+// the program's lists follow the file.
+TEST(Writing, EveryRefusedSyncOrRenameFailsTheWriteAndNothingAfterTheRenameDoes) {
+  enum class Call { FileSync, Rename, FolderSync };
+  struct Action {
+    std::string_view title;
+    std::function<void(ListsDriver&)> prepare;
+    std::function<void(ListsDriver&)> act;
+    Names written;
+    std::string_view situation;
+  };
+  const Action actions[] = {
+      {"Error - List not saved",
+       [](ListsDriver& app) {
+         app.push(ListButton::Add);
+         app.push(AddAll);
+         app.rename("Beta");
+       },
+       [](ListsDriver& app) { app.save(); }, Names{"Alpha", "Beta", "Mu"},
+       "The list is still in the editor. The disk reported a fault: when it has been checked, save it "
+       "again."},
+      {"Error - List not deleted", [](ListsDriver&) {},
+       [](ListsDriver& app) { app.push(ListButton::Delete); }, Names{"Mu"},
+       "The list is still there. The disk reported a fault: when it has been checked, delete it again."},
+      {"Error - Settings not saved", [](ListsDriver& app) { app->preferences.nFreeWords = 19; },
+       [](ListsDriver& app) { app.requestClose(app.window()); }, Names{"Alpha", "Mu"},
+       "The program closes without this run's changes to the settings. The file keeps the settings as they "
+       "were last written."},
+  };
+  const auto refused = [](auto&&...) { return errno = EIO, -1; };
+  for (const Call call : {Call::FileSync, Call::Rename, Call::FolderSync}) {
+    for (const Action& action : actions) {
+      SCOPED_TRACE(testing::Message() << action.title << ", call " << static_cast<int>(call));
+      ListsDriver app(withLists({"Alpha", "Mu"}));
+      app.answers = {true};
+      action.prepare(app);
+      DiskCalls& disk = app->environment.disk;
+      if (call == Call::FileSync) disk.syncFile = refused;
+      if (call == Call::Rename) disk.rename = refused;
+      if (call == Call::FolderSync) disk.syncFolder = refused;
+      const std::string before = readFile(app->settingsFile.path());
+      action.act(app);
+
+      const Preferences inFile = SettingsFile(app->environment.folders).ReadPreferences({});
+      if (call == Call::FolderSync) {
+        EXPECT_TRUE(app.messages.size() == (action.title.ends_with("deleted") ? 1U : 0U))
+            << "only the question";
+        EXPECT_EQ(namesIn(inFile), action.written);
+        EXPECT_EQ(inFile.nFreeWords == 19, action.title.ends_with("Settings not saved"));
+        EXPECT_EQ(app->Visible() ? app.listNames() : action.written, action.written);
+        continue;
+      }
+      EXPECT_TRUE(readFile(app->settingsFile.path()) == before) << "the file as it was";
+      ASSERT_FALSE(app.messages.empty());
+      EXPECT_EQ(app.messages.back().message, action.title);
+      EXPECT_EQ(app.messages.back().explanation, "The settings file " + app->settingsFile.path().string() +
+                                                     " could not be written: Input/output error.\r\r" +
+                                                     std::string(action.situation));
+      EXPECT_EQ(
+          std::ranges::count_if(
+              std::filesystem::directory_iterator(app->settingsFile.path().parent_path()),
+              [](const auto& entry) { return entry.path().string().find(".new") != std::string::npos; }),
+          0)
+          << "no new file is left beside it";
+    }
+  }
+}
+
 // On a full disk nothing may pass for saved: the editor keeps the work until a save reaches the file.
 TEST(ListEditor, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheListInTheEditor) {
   for (const auto& [button, name, saved] : {std::tuple{ListButton::Add, "Beta", Names{"Alpha", "Beta", "Mu"}},
@@ -233,7 +302,7 @@ TEST(ListEditor, ANameThatAnotherCopyHasSavedMeanwhileIsRefusedAndTheListStaysIn
   theirs.CustomListNames[1] = "Beta";
   theirs.CustomLists[1].set(5);
   theirs.nCustomLists = 2;
-  ASSERT_FALSE(other.WritePreferences(theirs, replaceFile));
+  ASSERT_FALSE(other.WritePreferences(theirs));
 
   app.push(ListButton::Add);
   app.push(AddAll);

@@ -266,11 +266,11 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsItWasBeforeItIsWrittenOver) {
   EXPECT_EQ(file.damage()->listsKept, 3);
   EXPECT_EQ(file.damage()->copy, copy(""));
   EXPECT_TRUE(readFile(copy("")) == damaged && readFile(path) == damaged) << "copied, and still in its place";
-  ASSERT_FALSE(file.WritePreferences(preferences, writeFile));
+  ASSERT_FALSE(file.WritePreferences(preferences));
   EXPECT_TRUE(readFile(path) == damaged) << "nothing is written before the start-up pages are passed";
 
   preferences.ProgramOK = true;
-  ASSERT_FALSE(file.WritePreferences(preferences, writeFile));
+  ASSERT_FALSE(file.WritePreferences(preferences));
   EXPECT_TRUE(readFile(path) == whole);
   EXPECT_FALSE(SettingsFile(folders).damage());
 
@@ -281,7 +281,7 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsItWasBeforeItIsWrittenOver) {
   EXPECT_EQ(later.damage()->listsKept, 0);
   EXPECT_EQ(later.damage()->copy, copy("-2"));
   writeFile(path, "and again");
-  ASSERT_FALSE(later.WritePreferences(preferences, writeFile));
+  ASSERT_FALSE(later.WritePreferences(preferences));
   EXPECT_EQ(readFile(copy("")).size(), damaged.size());
   EXPECT_EQ(readFile(copy("-2")), "damaged");
   EXPECT_EQ(readFile(copy("-3")), "and again");
@@ -313,23 +313,37 @@ std::string listsIn(const fs::path& path) {
   return text::join(lists, " ");
 }
 
+// Saves "x=n" and deletes "-x" in a copy that holds these lists.
+void change(Preferences& preferences, std::string_view changes) {
+  ListsByName lists = listsByName(preferences);
+  for (const std::string& change : text::split(changes, " ")) {
+    if (change.starts_with('-')) {
+      lists.erase(change.substr(1));
+    } else {
+      lists[change.substr(0, 1)] = VerbSet().set(change[2] - '0');
+    }
+  }
+  replaceLists(preferences, lists);
+}
+
 // Each copy writes at every save and delete, and again at its close. Whichever closes first, no list comes
 // back that either deleted, and no change that either made is lost; where both changed one list, the
-// later change counts.
+// later change counts, and a delete of a list that the other copy changed is refused.
 TEST_F(SettingsFileTest, TwoCopiesOfTheProgramKeepEachOthersChanges) {
   struct Write {
     char copy;
-    std::string_view lists;  // all that the copy holds after a save or a delete
+    std::string_view changes;
+    bool refused = false;
   };
   const std::pair<std::vector<Write>, std::string_view> cases[] = {
-      {{{'B', "b=2 c=3 d=4"}}, "b=2 c=3 d=4"},
-      {{{'A', "b=2 c=3 d=4"}, {'B', "a=1 b=2 d=4"}, {'A', "b=5 c=3 d=4"}, {'B', "a=1 b=2 d=6"}}, "b=5 d=6"},
-      {{{'A', "a=1 b=2 c=3 d=4 e=5"}, {'B', "a=1 b=2 c=3 d=4 f=6"}}, "a=1 b=2 c=3 d=4 e=5 f=6"},
-      {{{'A', "b=2 c=3 d=4"}, {'B', "a=7 b=2 c=3 d=4"}}, "a=7 b=2 c=3 d=4"},
-      {{{'B', "a=7 b=2 c=3 d=4"}, {'A', "b=2 c=3 d=4"}}, "a=7 b=2 c=3 d=4"},
-      {{{'A', "a=5 b=2 c=3 d=4"}, {'B', "a=6 b=2 c=3 d=4"}}, "a=6 b=2 c=3 d=4"},
-      {{{'A', "b=2 c=3 d=4 z=1"}, {'B', "a=1 b=8 c=3 d=4"}}, "b=8 c=3 d=4 z=1"},
-      {{{'A', "a=1 b=2 c=3 d=4 y=1"}, {'B', "b=2 c=3 d=4"}}, "b=2 c=3 d=4 y=1"},
+      {{{'B', "-a"}}, "b=2 c=3 d=4"},
+      {{{'A', "-a"}, {'B', "-c"}, {'A', "b=5"}, {'B', "d=6"}}, "b=5 d=6"},
+      {{{'A', "e=5"}, {'B', "f=6"}}, "a=1 b=2 c=3 d=4 e=5 f=6"},
+      {{{'A', "-a"}, {'B', "a=7"}}, "a=7 b=2 c=3 d=4"},
+      {{{'B', "a=7"}, {'A', "-a", true}}, "a=7 b=2 c=3 d=4"},
+      {{{'A', "a=5"}, {'B', "a=6"}}, "a=6 b=2 c=3 d=4"},
+      {{{'A', "-a z=1"}, {'B', "b=8"}}, "b=8 c=3 d=4 z=1"},
+      {{{'A', "y=1"}, {'B', "-a"}}, "b=2 c=3 d=4 y=1"},
   };
   for (const auto& [writes, expected] : cases) {
     for (const std::string_view closing : {"AB", "BA"}) {
@@ -341,12 +355,13 @@ TEST_F(SettingsFileTest, TwoCopiesOfTheProgramKeepEachOthersChanges) {
       std::map<char, Preferences> copies{{'A', atStart}, {'B', atStart}};
       std::map<char, SettingsFile> files;
       for (const char copy : {'A', 'B'}) files.emplace(copy, folders).first->second.ReadPreferences(kScreen);
-      for (const auto& [copy, lists] : writes) {
-        setLists(copies[copy], lists);
-        ASSERT_FALSE(files.at(copy).WritePreferences(copies[copy], writeFile));
+      for (const auto& [copy, changes, refused] : writes) {
+        change(copies[copy], changes);
+        EXPECT_EQ(files.at(copy).WritePreferences(copies[copy]).has_value(), refused) << changes;
       }
-      for (const char copy : closing) ASSERT_FALSE(files.at(copy).WritePreferences(copies[copy], writeFile));
+      for (const char copy : closing) ASSERT_FALSE(files.at(copy).WritePreferences(copies[copy]));
       EXPECT_EQ(listsIn(folders.config / kFileName), expected);
+      EXPECT_EQ(listsByName(copies['A']), listsByName(copies['B'])) << "both show the file's lists";
     }
   }
 }
@@ -367,7 +382,7 @@ TEST_F(SettingsFileTest, AListThatADamagedFileLacksOrHoldsWithoutVerbsIsNeitherD
     SettingsFile file(folders);
     file.ReadPreferences(kScreen);
     ASSERT_FALSE(writeFile(path, damaged));
-    ASSERT_FALSE(file.WritePreferences(preferences, writeFile));
+    ASSERT_FALSE(file.WritePreferences(preferences));
     EXPECT_EQ(listsIn(path), "a=1 b=2");
   }
 }
@@ -375,18 +390,18 @@ TEST_F(SettingsFileTest, AListThatADamagedFileLacksOrHoldsWithoutVerbsIsNeitherD
 TEST_F(SettingsFileTest, ItsOwnEarlierWritesNeverComeBackWhetherTheyWorkedOrFailed) {
   const std::pair<std::string_view, bool> writes[] = {
       {"a=1 b=2*", true}, {"b=3*", false}, {"b=3*", true}, {"b=2*", true}};
-  const SettingsFile::Replace fullDisk = [](auto&&...) { return "No space left on device"; };
+  DiskCalls fullDisk;
+  fullDisk.syncFile = [](int) { return errno = ENOSPC, -1; };
   SettingsFile file(folders);
   Preferences preferences = file.ReadPreferences(kScreen);
   preferences.ProgramOK = true;
   for (const auto& [lists, works] : writes) {
     setLists(preferences, lists);
     const std::string before = readFile(file.path());
-    const auto fault =
-        file.WritePreferences(preferences, works ? SettingsFile::Replace(writeFile) : fullDisk);
+    const auto fault = file.WritePreferences(preferences, works ? DiskCalls() : fullDisk);
     EXPECT_EQ(fault,
               works ? std::nullopt
-                    : std::optional(WriteFault{WriteFault::Kind::NotWritten, "No space left on device"}));
+                    : std::optional(WriteFault{WriteFault::Kind::NotWritten, {file.path(), ENOSPC}, {}}));
     EXPECT_TRUE(readFile(file.path()) == (works ? encodeSettings(preferences) : before)) << lists;
   }
 }
@@ -401,7 +416,7 @@ TEST_F(SettingsFileTest, WritesOfTwoCopiesThatCrossAreDoneOneAfterTheOther) {
     std::string_view written;
     std::optional<WriteFault> innerFault;
   };
-  const WriteFault nameTaken{WriteFault::Kind::NameTaken, {}};
+  const WriteFault nameTaken{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NameTaken, "e"}};
   const Crossing crossings[] = {
       {"a save inside a delete", "b=2 c=3 d=4", "a=1 b=2 c=3 d=4 e=5", "b=2 c=3 d=4 e=5", {}},
       {"a delete inside a save", "a=1 b=2 c=3 d=4 e=5", "a=1 c=3 d=4", "a=1 c=3 d=4 e=5", {}},
@@ -427,11 +442,11 @@ TEST_F(SettingsFileTest, WritesOfTwoCopiesThatCrossAreDoneOneAfterTheOther) {
     setLists(innerCopy, inner);
 
     std::future<std::optional<WriteFault>> innerWrite;
-    const SettingsFile::Replace crossed = [&](const fs::path& replaced, std::string_view bytes) {
-      innerWrite =
-          std::async(std::launch::async, [&] { return innerFile.WritePreferences(innerCopy, writeFile); });
+    DiskCalls crossed;
+    crossed.syncFile = [&](int descriptor) {
+      innerWrite = std::async(std::launch::async, [&] { return innerFile.WritePreferences(innerCopy); });
       EXPECT_EQ(innerWrite.wait_for(100ms), std::future_status::timeout) << "the other copy waits";
-      return writeFile(replaced, bytes);
+      return fdatasync(descriptor);
     };
     ASSERT_FALSE(outerFile.WritePreferences(outerCopy, crossed));
     EXPECT_EQ(innerWrite.get(), innerFault);
@@ -440,9 +455,11 @@ TEST_F(SettingsFileTest, WritesOfTwoCopiesThatCrossAreDoneOneAfterTheOther) {
     EXPECT_EQ(read.MainFont, innerFault ? 15 : 20);
 
     // A refused save leaves the list in the editor, not in the settings that a close writes.
-    if (innerFault) setLists(innerCopy, "a=1 b=2 c=3 d=4");
-    ASSERT_FALSE(innerFile.WritePreferences(innerCopy, writeFile));
-    ASSERT_FALSE(outerFile.WritePreferences(outerCopy, writeFile));
+    if (innerFault) {
+      EXPECT_EQ(listsByName(innerCopy), listsByName(outerCopy));
+    }
+    ASSERT_FALSE(innerFile.WritePreferences(innerCopy));
+    ASSERT_FALSE(outerFile.WritePreferences(outerCopy));
     EXPECT_EQ(listsIn(path), written) << "after both close";
   }
 }
@@ -451,18 +468,20 @@ TEST_F(SettingsFileTest, AWriteWaitsForAnotherCopysButNotForACopyThatWasKilled) 
   const fs::path path = folders.config / kFileName;
   Preferences preferences = defaults();
   preferences.ProgramOK = true;
-  ASSERT_FALSE(SettingsFile(folders).WritePreferences(preferences, writeFile));
+  ASSERT_FALSE(SettingsFile(folders).WritePreferences(preferences));
   int holding[2];
   ASSERT_EQ(pipe(holding), 0);
   const pid_t other = fork();
   ASSERT_GE(other, 0);
   if (other == 0) {
     // Stopped in its replace, with the lock held.
-    (void)SettingsFile(folders).WritePreferences(preferences, [&](auto&&...) -> std::optional<std::string> {
+    DiskCalls stopped;
+    stopped.syncFile = [&](int) {
       [[maybe_unused]] const auto written = write(holding[1], "!", 1);
       pause();
-      return {};
-    });
+      return 0;
+    };
+    (void)SettingsFile(folders).WritePreferences(preferences, stopped);
     _exit(EXIT_FAILURE);
   }
   char signal = 0;
@@ -471,13 +490,14 @@ TEST_F(SettingsFileTest, AWriteWaitsForAnotherCopysButNotForACopyThatWasKilled) 
   SettingsFile file(folders, 50ms);
   file.ReadPreferences(kScreen);
   setLists(preferences, "a=1");
-  EXPECT_EQ(file.WritePreferences(preferences, writeFile), (WriteFault{WriteFault::Kind::InUse, {}}));
+  EXPECT_EQ(file.WritePreferences(preferences),
+            (WriteFault{WriteFault::Kind::InUse, {file.lockPath(), EWOULDBLOCK}, {}}));
   EXPECT_EQ(listsIn(path), "") << "as it was";
 
   kill(other, SIGKILL);
   waitpid(other, nullptr, 0);
   ASSERT_TRUE(fs::exists(fs::path(path) += ".lock"));
-  EXPECT_FALSE(file.WritePreferences(preferences, writeFile));
+  EXPECT_FALSE(file.WritePreferences(preferences));
   EXPECT_EQ(listsIn(path), "a=1");
 }
 

@@ -30,8 +30,9 @@ Preferences settingsFor(const Launch& launch) {
 
 Driver::Driver(Launch launch) : launch_(std::move(launch)) {
   if (!launch_.firstRun) {
-    const auto fault = SettingsFile(foldersIn(home())).WritePreferences(settingsFor(launch_), replaceFile);
-    if (fault) throw std::runtime_error("cannot write the settings: " + fault->reason);
+    Preferences settings = settingsFor(launch_);
+    const auto fault = SettingsFile(foldersIn(home())).WritePreferences(settings);
+    if (fault) throw std::runtime_error("cannot write the settings: " + fault->disk.reason());
   }
   this->launch();
 }

@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "settings/disk.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,6 +11,11 @@
 
 namespace parlemo {
 namespace {
+
+void replaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  NewVersion version(path, bytes, DiskCalls());
+  (void)version.putInPlace();
+}
 
 TEST(ReplaceFile, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
   const std::string versions[] = {std::string(72'000, 'a'), std::string(71'000, 'b')};
