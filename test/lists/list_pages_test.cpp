@@ -312,12 +312,63 @@ TEST(ListEditor, ANameThatAnotherCopyHasSavedMeanwhileIsRefusedAndTheListStaysIn
   EXPECT_EQ(app.messages[0].message, "Error - Duplicate list name");
   EXPECT_EQ(app->ThisScreen, Screen::ListEditor);
   EXPECT_EQ(app->cl1Text[Chosen].Caption(), "Verbs in list : 702");
+  EXPECT_EQ(namesIn(app->preferences), (Names{"Alpha", "Beta"})) << "for the list page";
 
   app.rename("Gamma");
   app.save();
   const Preferences written = SettingsFile(app->environment.folders).ReadPreferences({});
   EXPECT_EQ(namesIn(written), (Names{"Alpha", "Beta", "Gamma"}));
   EXPECT_EQ(written.CustomLists[1], VerbSet().set(5));
+}
+
+// The other copy has taken the last free place meanwhile.
+TEST(ListEditor, AListForWhichTheOtherCopyHasLeftNoRoomStaysInTheEditor) {
+  ListsDriver app(withLists(numberedNames(kMaxCustomLists - 1)));
+  SettingsFile other(app->environment.folders);
+  Preferences theirs = other.ReadPreferences({});
+  theirs.ProgramOK = true;
+  LoadCustomList(theirs, ListEditMode::New);
+  CommitCustomList(theirs, "Theirs", VerbSet().set(5));
+  ASSERT_FALSE(other.WritePreferences(theirs));
+
+  app.push(ListButton::Add);
+  app.push(AddAll);
+  app.rename("Ours");
+  app.save();
+  ASSERT_EQ(app.messages.size(), 1U);
+  EXPECT_EQ(app.messages[0].message, "Error - Too many lists");
+  EXPECT_EQ(app.messages[0].explanation,
+            "Another copy of Parlemo has saved a list meanwhile, and there is room for 101 custom lists. The "
+            "list is still in the editor: it can be saved once a list is deleted.");
+  EXPECT_EQ(app->ThisScreen, Screen::ListEditor);
+  EXPECT_EQ(app.nameField().Text(), "Ours");
+  const Preferences inFile = SettingsFile(app->environment.folders).ReadPreferences({});
+  EXPECT_EQ(namesIn(inFile), namesIn(theirs));
+  EXPECT_EQ(namesIn(app->preferences), namesIn(theirs)) << "for the list page";
+}
+
+TEST(CustomListPage, ADeleteOfAListThatTheOtherCopyHasChangedMeanwhileSaysThatItIsKept) {
+  ListsDriver app(withLists({"Alpha", "Mu"}));
+  SettingsFile other(app->environment.folders);
+  Preferences theirs = other.ReadPreferences({});
+  theirs.ProgramOK = true;
+  theirs.CustomLists[0].set(7);
+  ASSERT_FALSE(other.WritePreferences(theirs));
+
+  app.answers = {true};
+  app.push(ListButton::Delete);
+  ASSERT_EQ(app.messages.size(), 2U);
+  EXPECT_EQ(app.messages[1].message, "Error - List not deleted");
+  EXPECT_EQ(app.messages[1].explanation,
+            "Another copy of Parlemo has changed the list \"Alpha\" meanwhile, so it is kept as that copy "
+            "saved it. To delete it all the same, delete it again.");
+  EXPECT_EQ(app.listNames(), (Names{"Alpha", "Mu"}));
+  EXPECT_EQ(app->preferences.CustomLists[0], VerbSet().set(0).set(7));
+
+  app.answers = {true};
+  app.push(ListButton::Delete);
+  EXPECT_EQ(app.listNames(), (Names{"Mu"}));
+  EXPECT_EQ(namesIn(SettingsFile(app->environment.folders).ReadPreferences({})), (Names{"Mu"}));
 }
 
 // A power cut may come before any close, so a save writes what a close would: the window without what help

@@ -8,6 +8,7 @@
 #include <map>
 #include <tuple>
 
+#include "settings/disk.h"
 #include "settings/settings_file.h"
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
@@ -499,6 +500,189 @@ TEST_F(SettingsFileTest, AWriteWaitsForAnotherCopysButNotForACopyThatWasKilled) 
   ASSERT_TRUE(fs::exists(fs::path(path) += ".lock"));
   EXPECT_FALSE(file.WritePreferences(preferences));
   EXPECT_EQ(listsIn(path), "a=1");
+}
+
+// A list read without verbs is written back without them, which is no new damage: the file is kept aside once
+// however often it is written, also by later runs.
+TEST_F(SettingsFileTest, AFileWrittenAfterItsListsWithoutVerbsIsKeptAsideOnce) {
+  const fs::path path = folders.config / kFileName;
+  Preferences preferences = defaults();
+  setLists(preferences, "a=1 b=2");
+  preferences.CustomLists[1].reset();
+  writeFile(path, encodeSettings(preferences));
+  for (int run = 0; run < 3; ++run) {
+    SettingsFile file(folders);
+    Preferences read = file.ReadPreferences(kScreen);
+    EXPECT_EQ(file.damage().has_value(), run == 0) << "told of once";
+    read.ProgramOK = true;
+    for (int save = 0; save < 3; ++save) {
+      read.MainFont = 15 + save;
+      ASSERT_FALSE(file.WritePreferences(read));
+    }
+  }
+  EXPECT_TRUE(fs::exists(fs::path(path) += ".unread"));
+  EXPECT_FALSE(fs::exists(fs::path(path) += ".unread-2"));
+
+  // A list found without verbs that no copy shows so is new damage.
+  Preferences more = decodeSettings(readFile(path), defaults()).value().settings;
+  more.CustomListNames[2] = "c";
+  more.nCustomLists = 3;
+  writeFile(path, encodeSettings(more));
+  SettingsFile file(folders);
+  file.ReadPreferences(kScreen);
+  ASSERT_TRUE(file.damage());
+  EXPECT_EQ(file.damage()->copy, fs::path(path) += ".unread-2");
+}
+
+// Two starts at once on a damaged file keep one copy of it between them, and a name that another file has
+// taken is passed by.
+TEST_F(SettingsFileTest, StartsThatCrossKeepTheDamagedFileAsideOnce) {
+  const fs::path path = folders.config / kFileName;
+  const std::string damaged = encodeSettings(everyFieldChanged()).substr(0, 1000);
+  writeFile(path, damaged);
+  writeFile(fs::path(path) += ".unread", "another file");
+
+  SettingsFile second(folders);
+  // The first start holds the lock while it keeps the file aside.
+  std::optional<FileLock> firstStart(std::in_place, second.lockPath(), 0ms, DiskCalls());
+  std::future<std::optional<Damage>> secondStart = std::async(std::launch::async, [&] {
+    second.ReadPreferences(kScreen);
+    return second.damage();
+  });
+  EXPECT_EQ(secondStart.wait_for(100ms), std::future_status::timeout) << "the second start waits";
+  writeFile(fs::path(path) += ".unread-2", damaged);
+  firstStart.reset();
+  const auto damage = secondStart.get();
+  ASSERT_TRUE(damage);
+  EXPECT_EQ(damage->copy, fs::path(path) += ".unread-2") << "kept by the first";
+  EXPECT_EQ(readFile(fs::path(path) += ".unread"), "another file");
+
+  // Alone, a start passes the name that another file has taken.
+  fs::remove(fs::path(path) += ".unread-2");
+  SettingsFile alone(folders);
+  alone.ReadPreferences(kScreen);
+  ASSERT_TRUE(alone.damage());
+  EXPECT_EQ(alone.damage()->copy, fs::path(path) += ".unread-2");
+  EXPECT_TRUE(readFile(fs::path(path) += ".unread-2") == damaged);
+  EXPECT_FALSE(fs::exists(fs::path(path) += ".unread-3"));
+}
+
+// A tidy-up removes the lock file while this copy holds it, and the other copy, which then locks a new one,
+// saves a list before this copy's rename. This copy takes the new lock, reads again and keeps that list.
+TEST_F(SettingsFileTest, ALockWhoseFileIsRemovedWhileHeldIsTakenAgain) {
+  Preferences atStart = defaults();
+  atStart.ProgramOK = true;
+  setLists(atStart, "a=1");
+  ASSERT_FALSE(SettingsFile(folders).WritePreferences(atStart));
+  SettingsFile ours(folders);
+  SettingsFile theirs(folders);
+  Preferences ourCopy = ours.ReadPreferences(kScreen);
+  Preferences theirCopy = theirs.ReadPreferences(kScreen);
+  ourCopy.ProgramOK = theirCopy.ProgramOK = true;
+  change(ourCopy, "b=2");
+  change(theirCopy, "c=3");
+
+  DiskCalls tidied;
+  int syncs = 0;
+  tidied.syncFile = [&](int descriptor) {
+    if (syncs++ == 0) {
+      fs::remove(ours.lockPath());
+      EXPECT_FALSE(theirs.WritePreferences(theirCopy));
+    }
+    return fdatasync(descriptor);
+  };
+  ASSERT_FALSE(ours.WritePreferences(ourCopy, tidied));
+  EXPECT_EQ(syncs, 2) << "written again";
+  EXPECT_EQ(listsIn(ours.path()), "a=1 b=2 c=3");
+  EXPECT_EQ(listsByName(ourCopy), listsByName(decodeSettings(readFile(ours.path()), defaults())->settings));
+}
+
+// The lock is only there to be locked, so one that this user may not write, or a folder in its place, still
+// keeps two copies apart; one that cannot be opened at all is named as the fault.
+TEST_F(SettingsFileTest, ALockFileThatCanOnlyBeReadStillLocks) {
+  SettingsFile file(folders);
+  Preferences preferences = file.ReadPreferences(kScreen);
+  preferences.ProgramOK = true;
+  fs::create_directories(file.lockPath());
+  EXPECT_FALSE(file.WritePreferences(preferences));
+  {
+    const FileLock held(file.lockPath(), 0ms, DiskCalls());
+    EXPECT_FALSE(held.busy() || held.fault());
+    EXPECT_TRUE(FileLock(file.lockPath(), 0ms, DiskCalls()).busy());
+  }
+  fs::remove(file.lockPath());
+  fs::create_symlink("missing/lock", file.lockPath());
+  EXPECT_EQ(file.WritePreferences(preferences),
+            (WriteFault{WriteFault::Kind::LockNotTaken, {file.lockPath(), ENOENT}, {}}));
+}
+
+// A settings file kept in another folder through a link: one that leads nowhere yet is a first run, and the
+// file is made where it leads; the link stays, and the folder synced is the file's.
+TEST_F(SettingsFileTest, ALinkedFileIsWrittenWhereTheLinkLeads) {
+  const fs::path link = folders.config / kFileName;
+  const fs::path dotfiles = home.path() / "dotfiles";
+  fs::create_directories(folders.config);
+  fs::create_directories(dotfiles);
+  fs::create_symlink("../dotfiles/settings", link);
+
+  SettingsFile file(folders);
+  Preferences preferences = file.ReadPreferences(kScreen);
+  EXPECT_TRUE(preferences.EnterOptions);
+  EXPECT_FALSE(file.damage() || file.unreadable());
+  preferences.ProgramOK = true;
+  setLists(preferences, "a=1");
+  std::vector<fs::path> synced;
+  DiskCalls calls;
+  calls.syncFolder = [&](int descriptor) {
+    synced.push_back(fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)));
+    return fsync(descriptor);
+  };
+  ASSERT_FALSE(file.WritePreferences(preferences, calls));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(listsIn(dotfiles / "settings"), "a=1");
+  EXPECT_EQ(synced, std::vector{fs::canonical(dotfiles)});
+  EXPECT_FALSE(SettingsFile(folders).ReadPreferences(kScreen).EnterOptions);
+}
+
+// Nothing of it was read, so nothing is written over it, and no list passes for read.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsLeftAlone) {
+  const fs::path path = folders.config / kFileName;
+  fs::create_directories(path);
+  SettingsFile file(folders);
+  Preferences preferences = file.ReadPreferences(kScreen);
+  EXPECT_TRUE(preferences.EnterOptions);
+  EXPECT_EQ(file.unreadable(), (DiskFault{path, EISDIR}));
+  EXPECT_FALSE(file.damage());
+  preferences.ProgramOK = true;
+  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{WriteFault::Kind::NotRead, {path, EISDIR}, {}}));
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_FALSE(fs::exists(fs::path(path) += ".unread"));
+}
+
+// Both copies began with 100 lists, and the first has saved the 101st.
+TEST_F(SettingsFileTest, TheLastFreePlaceGoesToTheCopyThatSavedFirst) {
+  Preferences atStart = defaults();
+  atStart.ProgramOK = true;
+  for (int list = 0; list < kMaxCustomLists - 1; ++list) {
+    atStart.CustomListNames[list] = "List " + std::to_string(100 + list);
+    atStart.CustomLists[list].set(1);
+  }
+  ASSERT_FALSE(SettingsFile(folders).WritePreferences(atStart));
+  SettingsFile first(folders);
+  SettingsFile second(folders);
+  Preferences firstCopy = first.ReadPreferences(kScreen);
+  Preferences secondCopy = second.ReadPreferences(kScreen);
+  firstCopy.ProgramOK = secondCopy.ProgramOK = true;
+  change(firstCopy, "a=1");
+  change(secondCopy, "b=2");
+  ASSERT_FALSE(first.WritePreferences(firstCopy));
+  EXPECT_EQ(second.WritePreferences(secondCopy),
+            (WriteFault{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NoRoom, {}}}));
+  EXPECT_TRUE(listsByName(secondCopy).contains("a")) << "shown as the file holds it";
+  EXPECT_FALSE(listsByName(secondCopy).contains("b"));
+  ASSERT_FALSE(second.WritePreferences(secondCopy));
+  ASSERT_FALSE(first.WritePreferences(firstCopy));
+  EXPECT_TRUE(listsIn(first.path()).ends_with("a=1")) << "after both close";
 }
 
 }  // namespace
