@@ -56,6 +56,13 @@ public:
     type(name);
   }
   void save() { click(window().cl1bnSave); }
+  // Of every verb.
+  void saveNewList(std::string_view name) {
+    push(ListButton::Add);
+    push(AddAll);
+    rename(name);
+    save();
+  }
   // Returns the last message, with the file as it was.
   ShownMessage onAFullDisk(const std::function<void()>& action) {
     const std::string before = readFile(window().settingsFile.path());
@@ -82,6 +89,16 @@ public:
     return marks;
   }
 };
+
+// Another copy of the program, started beside this one, changes its lists and writes them.
+Preferences otherCopyWrites(ListsDriver& app, const std::function<void(Preferences&)>& change) {
+  SettingsFile other(app->environment.folders);
+  Preferences theirs = other.ReadPreferences({});
+  theirs.ProgramOK = true;
+  change(theirs);
+  EXPECT_FALSE(other.WritePreferences(theirs));
+  return theirs;
+}
 
 TEST(CustomListPage, ANewListSurvivesARestartAndLimitsATestToItsVerbs) {
   ListsDriver app;
@@ -296,18 +313,13 @@ TEST(ListEditor, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheListInTheEditor) {
 // As in one copy, whatever the case of its letters; the other copy's list stays as that copy saved it.
 TEST(ListEditor, ANameThatAnotherCopyHasSavedMeanwhileIsRefusedAndTheListStaysInTheEditor) {
   ListsDriver app(withLists({"Alpha"}));
-  SettingsFile other(app->environment.folders);
-  Preferences theirs = other.ReadPreferences({});
-  theirs.ProgramOK = true;
-  theirs.CustomListNames[1] = "Beta";
-  theirs.CustomLists[1].set(5);
-  theirs.nCustomLists = 2;
-  ASSERT_FALSE(other.WritePreferences(theirs));
+  otherCopyWrites(app, [](Preferences& theirs) {
+    theirs.CustomListNames[1] = "Beta";
+    theirs.CustomLists[1].set(5);
+    theirs.nCustomLists = 2;
+  });
 
-  app.push(ListButton::Add);
-  app.push(AddAll);
-  app.rename("BETA");
-  app.save();
+  app.saveNewList("BETA");
   ASSERT_EQ(app.messages.size(), 1U);
   EXPECT_EQ(app.messages[0].message, "Error - Duplicate list name");
   EXPECT_EQ(app->ThisScreen, Screen::ListEditor);
@@ -324,17 +336,12 @@ TEST(ListEditor, ANameThatAnotherCopyHasSavedMeanwhileIsRefusedAndTheListStaysIn
 // The other copy has taken the last free place meanwhile.
 TEST(ListEditor, AListForWhichTheOtherCopyHasLeftNoRoomStaysInTheEditor) {
   ListsDriver app(withLists(numberedNames(kMaxCustomLists - 1)));
-  SettingsFile other(app->environment.folders);
-  Preferences theirs = other.ReadPreferences({});
-  theirs.ProgramOK = true;
-  LoadCustomList(theirs, ListEditMode::New);
-  CommitCustomList(theirs, "Theirs", VerbSet().set(5));
-  ASSERT_FALSE(other.WritePreferences(theirs));
+  const Preferences theirs = otherCopyWrites(app, [](Preferences& settings) {
+    LoadCustomList(settings, ListEditMode::New);
+    CommitCustomList(settings, "Theirs", VerbSet().set(5));
+  });
 
-  app.push(ListButton::Add);
-  app.push(AddAll);
-  app.rename("Ours");
-  app.save();
+  app.saveNewList("Ours");
   ASSERT_EQ(app.messages.size(), 1U);
   EXPECT_EQ(app.messages[0].message, "Error - Too many lists");
   EXPECT_EQ(app.messages[0].explanation,
@@ -349,11 +356,7 @@ TEST(ListEditor, AListForWhichTheOtherCopyHasLeftNoRoomStaysInTheEditor) {
 
 TEST(CustomListPage, ADeleteOfAListThatTheOtherCopyHasChangedMeanwhileSaysThatItIsKept) {
   ListsDriver app(withLists({"Alpha", "Mu"}));
-  SettingsFile other(app->environment.folders);
-  Preferences theirs = other.ReadPreferences({});
-  theirs.ProgramOK = true;
-  theirs.CustomLists[0].set(7);
-  ASSERT_FALSE(other.WritePreferences(theirs));
+  otherCopyWrites(app, [](Preferences& theirs) { theirs.CustomLists[0].set(7); });
 
   app.answers = {true};
   app.push(ListButton::Delete);

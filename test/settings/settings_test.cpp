@@ -238,6 +238,18 @@ class SettingsFileTest : public testing::Test {
 protected:
   TempFolder home;
   const UserFolders folders{home.path(), home.path() / ".config"};
+
+  // A copy of the program past its start-up pages.
+  struct Copy {
+    SettingsFile file;
+    Preferences settings;
+  };
+  Copy started() {
+    SettingsFile file(folders);
+    Preferences settings = file.ReadPreferences(kScreen);
+    settings.ProgramOK = true;
+    return {std::move(file), std::move(settings)};
+  }
 };
 
 TEST_F(SettingsFileTest, PrefersAnExistingFileThenTheLibraryFolder) {
@@ -574,27 +586,25 @@ TEST_F(SettingsFileTest, ALockWhoseFileIsRemovedWhileHeldIsTakenAgain) {
   atStart.ProgramOK = true;
   setLists(atStart, "a=1");
   ASSERT_FALSE(SettingsFile(folders).WritePreferences(atStart));
-  SettingsFile ours(folders);
-  SettingsFile theirs(folders);
-  Preferences ourCopy = ours.ReadPreferences(kScreen);
-  Preferences theirCopy = theirs.ReadPreferences(kScreen);
-  ourCopy.ProgramOK = theirCopy.ProgramOK = true;
-  change(ourCopy, "b=2");
-  change(theirCopy, "c=3");
+  Copy ours = started();
+  Copy theirs = started();
+  change(ours.settings, "b=2");
+  change(theirs.settings, "c=3");
 
   DiskCalls tidied;
   int syncs = 0;
   tidied.syncFile = [&](int descriptor) {
     if (syncs++ == 0) {
-      fs::remove(ours.lockPath());
-      EXPECT_FALSE(theirs.WritePreferences(theirCopy));
+      fs::remove(ours.file.lockPath());
+      EXPECT_FALSE(theirs.file.WritePreferences(theirs.settings));
     }
     return fdatasync(descriptor);
   };
-  ASSERT_FALSE(ours.WritePreferences(ourCopy, tidied));
+  ASSERT_FALSE(ours.file.WritePreferences(ours.settings, tidied));
   EXPECT_EQ(syncs, 2) << "written again";
-  EXPECT_EQ(listsIn(ours.path()), "a=1 b=2 c=3");
-  EXPECT_EQ(listsByName(ourCopy), listsByName(decodeSettings(readFile(ours.path()), defaults())->settings));
+  EXPECT_EQ(listsIn(ours.file.path()), "a=1 b=2 c=3");
+  EXPECT_EQ(listsByName(ours.settings),
+            listsByName(decodeSettings(readFile(ours.file.path()), defaults())->settings));
 }
 
 // The lock is only there to be locked, so one that this user may not write, or a folder in its place, still
@@ -668,21 +678,18 @@ TEST_F(SettingsFileTest, TheLastFreePlaceGoesToTheCopyThatSavedFirst) {
     atStart.CustomLists[list].set(1);
   }
   ASSERT_FALSE(SettingsFile(folders).WritePreferences(atStart));
-  SettingsFile first(folders);
-  SettingsFile second(folders);
-  Preferences firstCopy = first.ReadPreferences(kScreen);
-  Preferences secondCopy = second.ReadPreferences(kScreen);
-  firstCopy.ProgramOK = secondCopy.ProgramOK = true;
-  change(firstCopy, "a=1");
-  change(secondCopy, "b=2");
-  ASSERT_FALSE(first.WritePreferences(firstCopy));
-  EXPECT_EQ(second.WritePreferences(secondCopy),
+  Copy first = started();
+  Copy second = started();
+  change(first.settings, "a=1");
+  change(second.settings, "b=2");
+  ASSERT_FALSE(first.file.WritePreferences(first.settings));
+  EXPECT_EQ(second.file.WritePreferences(second.settings),
             (WriteFault{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NoRoom, {}}}));
-  EXPECT_TRUE(listsByName(secondCopy).contains("a")) << "shown as the file holds it";
-  EXPECT_FALSE(listsByName(secondCopy).contains("b"));
-  ASSERT_FALSE(second.WritePreferences(secondCopy));
-  ASSERT_FALSE(first.WritePreferences(firstCopy));
-  EXPECT_TRUE(listsIn(first.path()).ends_with("a=1")) << "after both close";
+  EXPECT_TRUE(listsByName(second.settings).contains("a")) << "shown as the file holds it";
+  EXPECT_FALSE(listsByName(second.settings).contains("b"));
+  ASSERT_FALSE(second.file.WritePreferences(second.settings));
+  ASSERT_FALSE(first.file.WritePreferences(first.settings));
+  EXPECT_TRUE(listsIn(first.file.path()).ends_with("a=1")) << "after both close";
 }
 
 }  // namespace
