@@ -63,6 +63,10 @@ std::string whenToTryAgain(const WriteFault& fault, std::string_view again) {
       if (isOneOf(fault.disk.error, {EACCES, EPERM}))
         return "When you may read the file again, for instance once its permissions are mended, " + then;
       return "When the file can be read again, " + then;
+    case WriteFault::Kind::LockNotTaken:
+      if (isOneOf(fault.disk.error, {EACCES, EPERM}))
+        return "When you may read the lock file, for instance once its permissions are mended, " + then;
+      break;
     case WriteFault::Kind::OtherCopysChange: return "";
     default: break;
   }
