@@ -67,7 +67,7 @@ public:
 private:
   std::filesystem::path file_;
   std::filesystem::path temporary_;
-  const DiskCalls& calls_;
+  DiskCalls calls_;
   std::optional<DiskFault> fault_;
 };
 
