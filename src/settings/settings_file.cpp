@@ -139,7 +139,8 @@ std::optional<WriteFault> SettingsFile::writeUnderLock(Preferences& preferences,
   if (onDisk.file.fault) return WriteFault{WriteFault::Kind::NotRead, *onDisk.file.fault, {}};
 
   const ListsByName theirs = theirLists(onDisk);
-  const auto merged = mergeLists(ownLists_, listsByName(preferences), theirs);
+  const ListsByName ours = listsByName(preferences);
+  auto merged = mergeLists(ownLists_, ours, theirs);
   if (const auto* conflict = std::get_if<ListConflict>(&merged)) {
     replaceLists(preferences, theirs);
     ownLists_ = theirs;
@@ -147,8 +148,9 @@ std::optional<WriteFault> SettingsFile::writeUnderLock(Preferences& preferences,
   }
   if (auto fault = keepDamageAside(onDisk, calls)) return fault;
 
+  ListsByName& lists = std::get<ListsByName>(merged);
   Preferences written = preferences;
-  replaceLists(written, std::get<ListsByName>(merged));
+  if (lists != ours) replaceLists(written, lists);
   std::string bytes = encodeSettings(written);
   NewVersion version(followLinks(path_), bytes, calls);
   if (version.fault()) return WriteFault{WriteFault::Kind::NotWritten, *version.fault(), {}};
@@ -158,7 +160,7 @@ std::optional<WriteFault> SettingsFile::writeUnderLock(Preferences& preferences,
   }
   if (auto fault = version.putInPlace()) return WriteFault{WriteFault::Kind::NotWritten, *fault, {}};
   // Only now, since after a failed write the file's old lists must not pass for newer ones.
-  ownLists_ = std::get<ListsByName>(merged);
+  ownLists_ = std::move(lists);
   written_ = std::move(bytes);
   preferences = std::move(written);
   return std::nullopt;

@@ -200,7 +200,10 @@ std::optional<WriteFault> wndMain::writeSettings(Preferences& settings) {
   Preferences kept = settings;
   storeFrameWithoutHelp(kept);
   const auto fault = settingsFile.WritePreferences(kept, diskCalls());
-  replaceLists(settings, listsByName(kept));
+  settings.CustomListNames = std::move(kept.CustomListNames);
+  settings.CustomLists = kept.CustomLists;
+  settings.nCustomLists = kept.nCustomLists;
+  settings.CustomListNo = kept.CustomListNo;
   return fault;
 }
 

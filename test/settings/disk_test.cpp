@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -34,6 +36,28 @@ TEST(ReplaceFile, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
     waitpid(writer, nullptr, 0);
     const std::string left = readFile(path);
     ASSERT_TRUE(left == versions[0] || left == versions[1]) << left.size() << " bytes";
+  }
+}
+
+// A wait of a moment goes unseen; a longer one is told as it begins and as it ends.
+TEST(FileLock, TellsOfAWaitLongerThanAMoment) {
+  using namespace std::chrono_literals;
+  const TempFolder folder;
+  const auto path = folder.path() / "lock";
+  for (const auto hold : {0ms, 300ms}) {
+    std::vector<bool> told;
+    DiskCalls calls;
+    calls.waiting = [&](bool waits) { told.push_back(waits); };
+    std::optional<FileLock> other(std::in_place, path, 0ms, DiskCalls());
+    std::jthread letGo([&] {
+      std::this_thread::sleep_for(hold);
+      other.reset();
+    });
+    if (hold == 0ms) letGo.join();
+    const FileLock lock(path, 10s, calls);
+    EXPECT_FALSE(lock.busy() || lock.fault());
+    const std::vector<bool> expected = hold == 0ms ? std::vector<bool>() : std::vector{true, false};
+    EXPECT_EQ(told, expected) << hold.count();
   }
 }
 

@@ -302,6 +302,25 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsItWasBeforeItIsWrittenOver) {
   EXPECT_FALSE(SettingsFile(folders).damage());
 }
 
+// The copy is synced, and its name too, before the damaged file can be written over.
+TEST_F(SettingsFileTest, ADamagedFileWhoseCopyCannotBeSyncedIsNotWrittenOver) {
+  const fs::path path = folders.config / kFileName;
+  const std::string damaged = encodeSettings(everyFieldChanged()).substr(0, 1000);
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "the folder" : "the copy");
+    fs::remove_all(folders.config);
+    Copy copy = started();
+    writeFile(path, damaged);
+    DiskCalls refused;
+    (folder ? refused.syncFolder : refused.syncFile) = [](int) { return errno = EIO, -1; };
+    const auto fault = copy.file.WritePreferences(copy.settings, refused);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->kind, WriteFault::Kind::NotKeptAside);
+    EXPECT_EQ(fault->disk.error, EIO);
+    EXPECT_TRUE(readFile(path) == damaged);
+  }
+}
+
 // A list is written "name=verb"; the one marked with "*" is the current one.
 void setLists(Preferences& preferences, std::string_view lists) {
   preferences.CustomListNames = {};
