@@ -30,6 +30,23 @@ Message messageFor(ListFault fault) {
           "using the arrows between the lists."};
 }
 
+// What the other copy of the program has done meanwhile that stands in the way of a save.
+Message messageFor(const ListConflict& conflict) {
+  switch (conflict.kind) {
+    case ListConflict::Kind::NameTaken: return messageFor(ListFault::DuplicateName);
+    case ListConflict::Kind::NoRoom:
+      return {"Error - Too many lists",
+              "Another copy of Parlemo has saved a list meanwhile, and there is room for " +
+                  std::to_string(kMaxCustomLists) +
+                  " custom lists. The list is still in the editor: it can be saved "
+                  "once a list is deleted."};
+    case ListConflict::Kind::ChangedMeanwhile: break;
+  }
+  return {"Error - List not saved",
+          keptForTheOtherCopy(conflict.list) +
+              " The list is still in the editor: save it again to put your changes in its place."};
+}
+
 void report(wndMain& window, const Message& message) {
   window.OKCancelMessage(message.text, message.explanation, false);
 }
@@ -103,20 +120,7 @@ void wndMain::cl1bnSave_Action() {
     return tellOfFailedWrite(*fault, "Error - List not saved", "The list is still in the editor.",
                              "save it again");
   takeListsOf(saved);
-  const ListConflict& conflict = fault->conflict;
-  switch (conflict.kind) {
-    case ListConflict::Kind::NameTaken: return report(*this, ListFault::DuplicateName);
-    case ListConflict::Kind::NoRoom:
-      return report(*this, {"Error - Too many lists",
-                            "Another copy of Parlemo has saved a list meanwhile, and there is room for " +
-                                std::to_string(kMaxCustomLists) +
-                                " custom lists. The list is still in the editor: it can be saved once a list "
-                                "is deleted."});
-    case ListConflict::Kind::ChangedMeanwhile: break;
-  }
-  report(*this, {"Error - List not saved", keptForTheOtherCopy(conflict.list) +
-                                               " The list is still in the editor: save it again to put your "
-                                               "changes in its place."});
+  report(*this, messageFor(fault->conflict));
 }
 
 void wndMain::cl1bnCancel_Action() {
