@@ -333,6 +333,41 @@ TEST(ListEditor, ANameThatAnotherCopyHasSavedMeanwhileIsRefusedAndTheListStaysIn
   EXPECT_EQ(written.CustomLists[1], VerbSet().set(5));
 }
 
+// A rename is a delete of the old name, so a list that the other copy has changed meanwhile keeps its
+// name until the save is made again; one that it has deleted is saved as a new list.
+TEST(ListEditor, ARenameOfAListThatTheOtherCopyHasChangedOrDeletedMeanwhile) {
+  {
+    ListsDriver app(withLists({"Alpha", "Mu"}));
+    otherCopyWrites(app, [](Preferences& theirs) { theirs.CustomLists[0].set(7); });
+    app.push(ListButton::Edit);
+    app.rename("Beta");
+    app.save();
+    ASSERT_EQ(app.messages.size(), 1U);
+    EXPECT_EQ(app.messages[0].message, "Error - List not saved");
+    EXPECT_EQ(app.messages[0].explanation,
+              "Another copy of Parlemo has changed the list \"Alpha\" meanwhile, so it is kept as that copy "
+              "saved it. The list is still in the editor: save it again to put your changes in its place.");
+    app.save();
+    EXPECT_EQ(app->ThisScreen, Screen::CustomLists);
+    EXPECT_EQ(app.listNames(), (Names{"Beta", "Mu"}));
+  }
+  ListsDriver app(withLists({"Alpha", "Mu"}));
+  otherCopyWrites(app, [](Preferences& theirs) {
+    theirs.CustomListNames[0] = "Beta";
+    theirs.CustomLists[0].set(7);
+  });
+  app.push(ListButton::Edit);
+  app.rename("BETA");
+  app.save();
+  ASSERT_EQ(app.messages.size(), 1U);
+  EXPECT_EQ(app.messages[0].message, "Error - Duplicate list name");
+  app.rename("Gamma");
+  app.save();
+  EXPECT_EQ(app.listNames(), (Names{"Beta", "Gamma", "Mu"}));
+  EXPECT_EQ(app->preferences.CustomLists[0], VerbSet().set(0).set(7))
+      << "the other copy's list as it saved it";
+}
+
 // The other copy has taken the last free place meanwhile.
 TEST(ListEditor, AListForWhichTheOtherCopyHasLeftNoRoomStaysInTheEditor) {
   ListsDriver app(withLists(numberedNames(kMaxCustomLists - 1)));
