@@ -62,7 +62,7 @@ void saveEditedList(benchmark::State& state) {
     std::jthread otherCopy;
     if (hold.count() > 0) {
       otherCopy = std::jthread([&] {
-        const FileLock held(lock, std::chrono::milliseconds(0));
+        const FileLock held(lock, std::chrono::milliseconds(0), DiskCalls());
         taken.set_value();
         std::this_thread::sleep_for(hold);
       });

@@ -96,7 +96,7 @@ void writeSettingsWithoutOverview(const std::filesystem::path& home) {
   settings.TenseGroups[TenseGroup::Simple] = true;
   for (const Tense tense : tensesOf(TenseGroup::Simple)) settings.Tenses[tense] = true;
   settings.ProgramOK = true;
-  if (SettingsFile({home, home / ".config"}).WritePreferences(settings, writeFile)) std::exit(EXIT_FAILURE);
+  if (SettingsFile({home, home / ".config"}).WritePreferences(settings)) std::exit(EXIT_FAILURE);
 }
 
 double median(std::vector<double> values) {

@@ -17,6 +17,8 @@ struct Environment {
   std::uint64_t seed = 0;
   // Whether the program may say where its windows go.
   bool placesWindows = true;
+  // The calls that decide whether a write of the settings lasts.
+  DiskCalls disk;
 };
 
 }  // namespace parlemo

@@ -59,11 +59,16 @@ public:
   void Event_Close();
   bool hasUnsavedList() const;
   // Writes these settings as a close would, at any moment: the window as the user has it, without what help
-  // has done to it. Returns why they could not be, in which case the file is as it was.
-  std::optional<WriteFault> writeSettings(const Preferences& settings);
-  // At once, under this title and with this advice.
-  void tellOfFailedWrite(const WriteFault& fault, const Message& failure);
-  // Once, at start-up, if the settings file was damaged.
+  // has done to it. Returns why they could not be, in which case the file is as it was. After a write, or a
+  // refusal for the other copy's change, the lists are those of the file.
+  std::optional<WriteFault> writeSettings(Preferences& settings);
+  DiskCalls diskCalls() const;
+  // Of settings that a write refused for the other copy's change: the page shows the lists of the file.
+  void takeListsOf(const Preferences& settings);
+  // At once, under this title: what went wrong, what it left, and what to mend before it is done `again`.
+  void tellOfFailedWrite(const WriteFault& fault, std::string_view title, std::string_view situation,
+                         std::string_view again = "");
+  // Once, at start-up, if the settings file was damaged or could not be read.
   void tellOfDamagedSettings();
 
   // The new screen is set up when this returns.

@@ -90,12 +90,17 @@ void wndMain::deleteCurrentList() {
   Preferences remaining = preferences;
   DeleteCustomList(remaining, row);
   // At once, as a save is: a list that came back after a power cut would pass for one still wanted.
-  if (const auto fault = writeSettings(remaining)) {
-    return tellOfFailedWrite(*fault, {"Error - List not deleted",
-                                      "The list is still there. When the fault is mended, for instance by "
-                                      "freeing some room on the disk, delete it again."});
+  const auto fault = writeSettings(remaining);
+  if (!fault) {
+    preferences = std::move(remaining);
+  } else if (fault->kind == WriteFault::Kind::OtherCopysChange) {
+    takeListsOf(remaining);
+    OKCancelMessage(
+        "Error - List not deleted",
+        keptForTheOtherCopy(fault->conflict.list) + " To delete it all the same, delete it again.", false);
+  } else {
+    tellOfFailedWrite(*fault, "Error - List not deleted", "The list is still there.", "delete it again");
   }
-  preferences = std::move(remaining);
   UpdateCLScreen();
 }
 

@@ -1,7 +1,7 @@
 // The list editor. It works on a copy of the list, which reaches the settings only by "Save changes", and
 // only when it has reached the file.
 #include "exercises/message.h"
-#include "platform/files.h"
+#include "lists/list_buttons.h"
 #include "settings/custom_lists.h"
 #include "shell/drawing.h"
 #include "shell/verb_mover.h"
@@ -30,10 +30,28 @@ Message messageFor(ListFault fault) {
           "using the arrows between the lists."};
 }
 
-void report(wndMain& window, ListFault fault) {
-  const Message message = messageFor(fault);
+// What the other copy of the program has done meanwhile that stands in the way of a save.
+Message messageFor(const ListConflict& conflict) {
+  switch (conflict.kind) {
+    case ListConflict::Kind::NameTaken: return messageFor(ListFault::DuplicateName);
+    case ListConflict::Kind::NoRoom:
+      return {"Error - Too many lists",
+              "Another copy of Parlemo has saved a list meanwhile, and there is room for " +
+                  std::to_string(kMaxCustomLists) +
+                  " custom lists. The list is still in the editor: it can be saved "
+                  "once a list is deleted."};
+    case ListConflict::Kind::ChangedMeanwhile: break;
+  }
+  return {"Error - List not saved",
+          keptForTheOtherCopy(conflict.list) +
+              " The list is still in the editor: save it again to put your changes in its place."};
+}
+
+void report(wndMain& window, const Message& message) {
   window.OKCancelMessage(message.text, message.explanation, false);
 }
+
+void report(wndMain& window, ListFault fault) { report(window, messageFor(fault)); }
 
 void markUnsaved(wndMain& window) {
   window.preferences.CustomChanges = true;
@@ -93,15 +111,16 @@ void wndMain::cl1bnSave_Action() {
   CommitCustomList(saved, name, InThis2);
   // At once, since a power cut, or a log-out that takes the display away, ends the program without a close.
   // A list that could not be written stays in the editor, unsaved.
-  if (const auto fault = writeSettings(saved)) {
-    if (fault->kind == WriteFault::Kind::NameTaken) return report(*this, ListFault::DuplicateName);
-    return tellOfFailedWrite(*fault,
-                             {"Error - List not saved",
-                              "The list is still in the editor. When the fault is mended, for instance "
-                              "by freeing some room on the disk, save it again."});
+  const auto fault = writeSettings(saved);
+  if (!fault) {
+    preferences = std::move(saved);
+    return showScreen(Screen::CustomLists);
   }
-  preferences = std::move(saved);
-  showScreen(Screen::CustomLists);
+  if (fault->kind != WriteFault::Kind::OtherCopysChange)
+    return tellOfFailedWrite(*fault, "Error - List not saved", "The list is still in the editor.",
+                             "save it again");
+  takeListsOf(saved);
+  report(*this, messageFor(fault->conflict));
 }
 
 void wndMain::cl1bnCancel_Action() {

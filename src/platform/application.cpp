@@ -11,6 +11,7 @@
 #include <QSocketNotifier>
 #include <QSvgRenderer>
 #include <QThread>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -41,13 +42,23 @@ constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // A signal handler may do next to nothing, so it only wakes the event loop through a pipe. One that comes
 // during start-up waits there for the loop, and then ends the program as a later one does; so they are let
 // through even if whoever started the program held them back.
+void tellTheLoop(int /*signal*/) {
+  // The write may change errno in the middle of the code that the signal interrupted.
+  const int interrupted = errno;
+  [[maybe_unused]] const auto written = write(signalPipe[1], "", 1);
+  errno = interrupted;
+}
+
 int pipeOfEndingSignals() {
   if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
+  struct sigaction telling {};
+  telling.sa_handler = tellTheLoop;
+  telling.sa_flags = SA_RESTART;
+  sigemptyset(&telling.sa_mask);
   sigset_t endings;
   sigemptyset(&endings);
   for (const int ending : kEndingSignals) {
-    std::signal(ending,
-                [](int /*signal*/) { [[maybe_unused]] const auto written = write(signalPipe[1], "", 1); });
+    sigaction(ending, &telling, nullptr);
     sigaddset(&endings, ending);
   }
   pthread_sigmask(SIG_UNBLOCK, &endings, nullptr);
@@ -133,6 +144,14 @@ int Application::Run(Window& mainWindow) {
 void Quit() {
   // Without a running loop, Qt would end every later one at once instead.
   if (QThread::currentThread()->loopLevel() > 0) QApplication::exit();
+}
+
+void showBusy(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
 }
 
 }  // namespace parlemo

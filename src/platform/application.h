@@ -26,5 +26,7 @@ private:
 };
 
 void Quit();
+// The busy cursor over every window of the program, while a handler waits.
+void showBusy(bool busy);
 
 }  // namespace parlemo

@@ -47,15 +47,24 @@ bool anotherListIsNamed(const Preferences& store, std::string_view name) {
   });
 }
 
-// Under an empty name, the first free slot.
-int slotNamed(const Preferences& store, std::string_view name) {
-  const auto found = std::ranges::find(store.CustomListNames, name);
-  return found == store.CustomListNames.end() ? kNoList
-                                              : static_cast<int>(found - store.CustomListNames.begin());
-}
-
 bool has(const ListsByName& lists, const std::string& name, const VerbSet& verbs) {
   return lists.contains(name) && lists.at(name) == verbs;
+}
+
+bool isChanged(const ListsByName& asRead, const ListsByName& now, const std::string& name) {
+  return !now.contains(name) || !has(asRead, name, now.at(name));
+}
+
+// As one copy refuses a second list of a name, whatever its case.
+std::optional<std::string> nameTaken(const ListsByName& asRead, const ListsByName& ours,
+                                     const ListsByName& theirs) {
+  for (const auto& [ourName, ourVerbs] : ours) {
+    if (asRead.contains(ourName)) continue;
+    for (const auto& [theirName, theirVerbs] : theirs) {
+      if (!asRead.contains(theirName) && text::equalIgnoringCase(ourName, theirName)) return theirName;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -109,22 +118,43 @@ ListsByName listsByName(const Preferences& store) {
   return lists;
 }
 
-void adoptOtherChanges(Preferences& store, const ListsByName& before, const ListsByName& after) {
-  const ListsByName own = listsByName(store);
-  const auto changedHere = [&](const std::string& name) {
-    return own.contains(name) && !has(before, name, own.at(name));
-  };
-  for (const auto& [name, verbs] : before) {
-    if (own.contains(name) && !after.contains(name) && !changedHere(name))
-      store.CustomListNames[slotNamed(store, name)].clear();
-  }
-  for (const auto& [name, verbs] : after) {
-    const int slot = slotNamed(store, own.contains(name) ? name : "");
-    if (has(before, name, verbs) || changedHere(name) || slot == kNoList) continue;
+void replaceLists(Preferences& store, const ListsByName& lists) {
+  const bool named = store.CustomListNo >= 0 && store.CustomListNo < kMaxCustomLists;
+  const std::string current = named ? store.CustomListNames[store.CustomListNo] : "";
+  store.CustomListNames = {};
+  store.CustomLists = {};
+  int slot = 0;
+  store.CustomListNo = kNoList;
+  for (const auto& [name, verbs] : lists) {
+    if (name == current) store.CustomListNo = slot;
     store.CustomListNames[slot] = name;
-    store.CustomLists[slot] = verbs;
+    store.CustomLists[slot++] = verbs;
   }
   SortCustomLists(store);
+}
+
+std::variant<ListsByName, ListConflict> mergeLists(const ListsByName& asRead, const ListsByName& ours,
+                                                   const ListsByName& theirs) {
+  if (const auto taken = nameTaken(asRead, ours, theirs))
+    return ListConflict{ListConflict::Kind::NameTaken, *taken};
+  ListsByName merged;
+  for (const auto& [name, verbs] : ours) {
+    if (isChanged(asRead, ours, name)) {
+      merged.emplace(name, verbs);
+    } else if (theirs.contains(name)) {
+      merged.emplace(name, theirs.at(name));
+    }
+  }
+  for (const auto& [name, verbs] : theirs) {
+    if (ours.contains(name)) continue;
+    if (!asRead.contains(name)) {
+      merged.emplace(name, verbs);
+    } else if (isChanged(asRead, theirs, name)) {
+      return ListConflict{ListConflict::Kind::ChangedMeanwhile, name};
+    }
+  }
+  if (std::ssize(merged) > kMaxCustomLists) return ListConflict{ListConflict::Kind::NoRoom, {}};
+  return merged;
 }
 
 }  // namespace parlemo

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "settings/preferences.h"
 
@@ -35,9 +36,27 @@ void CommitCustomList(Preferences& store, std::string_view name, const VerbSet& 
 using ListsByName = std::map<std::string, VerbSet>;
 
 ListsByName listsByName(const Preferences& store);
-// Takes in what another copy of the program has done to the lists since `before`, as `after` shows them: the
-// lists that it made or changed, as far as there is room, and those that it deleted. A list that was edited
-// in `store` too keeps that edit.
-void adoptOtherChanges(Preferences& store, const ListsByName& before, const ListsByName& after);
+// Puts these lists in the store, sorted. The current list stays current if it is among them.
+void replaceLists(Preferences& store, const ListsByName& lists);
+
+// What the other copy of the program has done meanwhile that stands in the way of this copy's change.
+struct ListConflict {
+  enum class Kind {
+    NameTaken,         // it made a list of a name that this copy's new list has, in any case of letters
+    NoRoom,            // its new lists and this copy's do not fit together
+    ChangedMeanwhile,  // it changed a list that this copy deletes or renames
+  };
+  Kind kind;
+  std::string list;  // the other copy's, for a name taken or a list changed
+
+  bool operator==(const ListConflict&) const = default;
+};
+
+// The rules for two copies of the program that write one file. This copy read the lists `asRead` and now
+// holds `ours`; the file holds `theirs`. A copy has changed a list that it holds otherwise than `asRead`
+// does, or not at all. What the file is to hold: the lists as either copy changed them, and as this copy
+// did where both did. A list goes only where one copy deleted it and the other left it as it was.
+std::variant<ListsByName, ListConflict> mergeLists(const ListsByName& asRead, const ListsByName& ours,
+                                                   const ListsByName& theirs);
 
 }  // namespace parlemo

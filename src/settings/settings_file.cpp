@@ -1,12 +1,9 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <ranges>
 #include <string>
 #include <vector>
 
-#include "settings/disk.h"
 #include "settings/settings_format.h"
 #include "text/text.h"
 
@@ -36,6 +33,7 @@ std::vector<fs::path> foldersNamed(const fs::path& parent, std::string_view name
   return folders;
 }
 
+// A symbolic link counts as there, whether or not its file is.
 fs::path locate(const UserFolders& folders) {
   std::vector<fs::path> places;
   for (const fs::path& library : foldersNamed(folders.home, "library")) {
@@ -52,138 +50,183 @@ fs::path unreadName(const fs::path& path, int copy) {
   return copy == 1 ? name : name += "-" + std::to_string(copy);
 }
 
-fs::path freeUnreadName(const fs::path& path) {
-  int copy = 1;
-  while (isThere(unreadName(path, copy))) ++copy;
-  return unreadName(path, copy);
+std::optional<WriteFault> faultOf(const FileLock& lock, const fs::path& path) {
+  if (lock.busy()) return WriteFault{WriteFault::Kind::InUse, {path, EWOULDBLOCK}, {}};
+  if (lock.fault()) return WriteFault{WriteFault::Kind::LockNotTaken, *lock.fault(), {}};
+  return std::nullopt;
 }
 
-std::string readBytes(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return {};
-  std::string bytes(kLargestFile, '\0');
-  std::ifstream file(path, std::ios::binary);
-  file.read(bytes.data(), std::ssize(bytes));
-  bytes.resize(file.gcount());
-  return bytes;
+bool includes(const std::vector<std::string>& names, const std::vector<std::string>& some) {
+  return std::ranges::all_of(
+      some, [&](const std::string& name) { return std::ranges::find(names, name) != names.end(); });
 }
-
-// An earlier start that got no further than the first pages may have kept it already.
-bool isKeptAside(const fs::path& path, std::string_view bytes) {
-  for (int copy = 1; isThere(unreadName(path, copy)); ++copy) {
-    if (readBytes(unreadName(path, copy)) == bytes) return true;
-  }
-  return false;
-}
-
-// A copy, synced before the file that it copies can be written over, that leaves the file in its place.
-// Returns why it could not be kept.
-std::optional<std::string> copyAside(const fs::path& path, const fs::path& copy) {
-  auto fault = copyToNewFile(path, copy);
-  return fault ? fault : syncFolder(copy.parent_path());
-}
-
-fs::path lockName(const fs::path& path) { return fs::path(path) += ".lock"; }
 
 }  // namespace
 
-// The file as a write found it.
+// The file as a read found it.
 struct SettingsFile::OnDisk {
-  std::string bytes;
+  FileRead file;
   std::optional<DecodedSettings> decoded;
 
-  bool isDamaged() const { return !decoded || !decoded->whole; }
+  bool isDamaged() const { return file.isThere && !file.fault && (!decoded || !decoded->whole); }
+  // As this program writes it, though with lists whose verbs could not be read before.
+  bool isOwnWriting() const {
+    return decoded && (decoded->whole || encodeSettings(decoded->settings) == file.bytes);
+  }
 };
 
 SettingsFile::SettingsFile(const UserFolders& folders, std::chrono::milliseconds lockPatience)
     : path_(locate(folders)), lockPatience_(lockPatience) {}
 
-Preferences SettingsFile::ReadPreferences(ScreenArea screen) {
+fs::path SettingsFile::lockPath() const { return fs::path(path_) += ".lock"; }
+
+Preferences SettingsFile::ReadPreferences(ScreenArea screen, const DiskCalls& calls) {
   Preferences defaults;
   defaults.Init(screen);
-  const std::string bytes = readBytes(path_);
-  const auto stored = decodeSettings(bytes, defaults);
+  OnDisk onDisk = read(defaults);
   damage_.reset();
-  if ((!stored || !stored->whole) && isThere(path_)) {
-    if (isKeptAside(path_, bytes)) {
-      keptAside_ = bytes;
-    } else {
-      const fs::path copy = freeUnreadName(path_);
-      const auto fault = copyAside(path_, copy);
-      if (!fault) keptAside_ = bytes;
-      damage_ = Damage{stored ? stored->settings.nCustomLists : 0,
-                       stored ? stored->listsWithoutVerbs : std::vector<std::string>(),
-                       fault ? fs::path() : copy, fault.value_or("")};
+  unreadable_ = onDisk.file.fault;
+  if (onDisk.isDamaged() && !isKeptAside(onDisk)) {
+    // Under the lock, as another copy that starts at the same moment may be keeping it aside too.
+    const FileLock lock(lockPath(), lockPatience_, calls);
+    auto fault = faultOf(lock, lockPath());
+    fs::path copy;
+    if (!fault) {
+      auto kept = copyAside(onDisk, calls);
+      if (const auto* name = std::get_if<fs::path>(&kept))
+        copy = *name;
+      else
+        fault = std::get<WriteFault>(kept);
     }
+    const auto& stored = onDisk.decoded;
+    damage_ = Damage{stored ? stored->settings.nCustomLists : 0,
+                     stored ? stored->listsWithoutVerbs : std::vector<std::string>(), copy, fault};
   }
-  if (!stored) {
+  if (!onDisk.decoded) {
     defaults.EnterOptions = true;
     return defaults;
   }
-  ownLists_ = listsByName(stored->settings);
-  return stored->settings;
+  ownLists_ = listsByName(onDisk.decoded->settings);
+  return std::move(onDisk.decoded->settings);
 }
 
-std::optional<WriteFault> SettingsFile::WritePreferences(const Preferences& preferences,
-                                                         const Replace& replace) {
+std::optional<WriteFault> SettingsFile::WritePreferences(Preferences& preferences, const DiskCalls& calls) {
   if (!preferences.ProgramOK) return std::nullopt;
+  std::error_code error;
+  fs::create_directories(path_.parent_path(), error);
+  if (error) return WriteFault{WriteFault::Kind::NotWritten, {path_.parent_path(), error.value()}, {}};
 
-  // From the read to the replace, so that another copy's write neither comes between nor is written over.
-  const FileLock lock(lockName(path_), lockPatience_);
-  if (lock.busy()) return WriteFault{WriteFault::Kind::InUse, {}};
-  if (lock.fault()) return WriteFault{WriteFault::Kind::NotWritten, *lock.fault()};
+  // A lock whose file was removed or replaced while it was held may no longer keep another copy out, so
+  // the write begins again under the lock of the new file.
+  const auto deadline = std::chrono::steady_clock::now() + lockPatience_;
+  bool lockLost = false;
+  auto fault = writeUnderLock(preferences, calls, lockLost);
+  while (lockLost) {
+    if (std::chrono::steady_clock::now() >= deadline)
+      return WriteFault{WriteFault::Kind::InUse, {lockPath(), EWOULDBLOCK}, {}};
+    fault = writeUnderLock(preferences, calls, lockLost);
+  }
+  return fault;
+}
 
-  const OnDisk onDisk = read();
-  if (isNameTakenMeanwhile(preferences, onDisk)) return WriteFault{WriteFault::Kind::NameTaken, {}};
-  const Preferences merged = mergedWithOtherChanges(preferences, onDisk);
-  if (auto fault = keepDamageAside(onDisk)) return fault;
-  if (auto fault = replace(path_, encodeSettings(merged)))
-    return WriteFault{WriteFault::Kind::NotWritten, *fault};
+// From the read to the replace, so that another copy's write neither comes between nor is written over.
+std::optional<WriteFault> SettingsFile::writeUnderLock(Preferences& preferences, const DiskCalls& calls,
+                                                       bool& lockLost) {
+  lockLost = false;
+  const FileLock lock(lockPath(), lockPatience_, calls);
+  if (auto fault = faultOf(lock, lockPath())) return fault;
+  const OnDisk onDisk = read(Preferences());
+  if (onDisk.file.fault) return WriteFault{WriteFault::Kind::NotRead, *onDisk.file.fault, {}};
+
+  const ListsByName theirs = theirLists(onDisk);
+  const ListsByName ours = listsByName(preferences);
+  auto merged = mergeLists(ownLists_, ours, theirs);
+  if (const auto* conflict = std::get_if<ListConflict>(&merged)) {
+    replaceLists(preferences, theirs);
+    ownLists_ = theirs;
+    return WriteFault{WriteFault::Kind::OtherCopysChange, {}, *conflict};
+  }
+  if (auto fault = keepDamageAside(onDisk, calls)) return fault;
+
+  ListsByName& lists = std::get<ListsByName>(merged);
+  Preferences written = preferences;
+  if (lists != ours) replaceLists(written, lists);
+  std::string bytes = encodeSettings(written);
+  NewVersion version(followLinks(path_), bytes, calls);
+  if (version.fault()) return WriteFault{WriteFault::Kind::NotWritten, *version.fault(), {}};
+  if (!lock.isStillNamed()) {
+    lockLost = true;
+    return std::nullopt;
+  }
+  if (auto fault = version.putInPlace()) return WriteFault{WriteFault::Kind::NotWritten, *fault, {}};
   // Only now, since after a failed write the file's old lists must not pass for newer ones.
-  ownLists_ = listsByName(preferences);
+  ownLists_ = std::move(lists);
+  written_ = std::move(bytes);
+  preferences = std::move(written);
   return std::nullopt;
 }
 
-SettingsFile::OnDisk SettingsFile::read() const {
-  std::string bytes = readBytes(path_);
-  auto decoded = decodeSettings(bytes, Preferences());
-  return {std::move(bytes), std::move(decoded)};
+SettingsFile::OnDisk SettingsFile::read(const Preferences& defaults) const {
+  FileRead file = readUpTo(followLinks(path_), kLargestFile);
+  if (file.fault) file.fault->file = path_;
+  auto decoded = file.fault ? std::nullopt : decodeSettings(file.bytes, defaults);
+  return {std::move(file), std::move(decoded)};
 }
 
-// As one copy refuses a second list of a name, whatever its case.
-bool SettingsFile::isNameTakenMeanwhile(const Preferences& preferences, const OnDisk& onDisk) const {
-  if (!onDisk.decoded) return false;
-  const auto isNew = [&](const auto& list) { return !ownLists_.contains(list.first); };
-  const ListsByName theirs = listsByName(onDisk.decoded->settings);
-  return std::ranges::any_of(listsByName(preferences) | std::views::filter(isNew), [&](const auto& ours) {
-    return std::ranges::any_of(theirs | std::views::filter(isNew), [&](const auto& their) {
-      return text::equalIgnoringCase(ours.first, their.first);
-    });
-  });
-}
-
-Preferences SettingsFile::mergedWithOtherChanges(const Preferences& preferences, const OnDisk& onDisk) const {
-  Preferences merged = preferences;
-  if (!onDisk.decoded) return merged;
-  ListsByName after = listsByName(onDisk.decoded->settings);
-  // A list that a damaged file lacks was not deleted, and one that it holds without verbs was not emptied.
-  if (!onDisk.decoded->whole) {
-    for (const std::string& name : onDisk.decoded->listsWithoutVerbs) {
-      if (ownLists_.contains(name)) after[name] = ownLists_.at(name);
-    }
-    after.merge(ListsByName(ownLists_));
+// What the other copy has made of the lists. The program writes no list without verbs and no file that
+// lacks a list, so where a file shows that, it was damaged, and neither a delete nor an emptying.
+ListsByName SettingsFile::theirLists(const OnDisk& onDisk) const {
+  if (!onDisk.decoded) return ownLists_;
+  ListsByName theirs = listsByName(onDisk.decoded->settings);
+  for (const std::string& name : onDisk.decoded->listsWithoutVerbs) {
+    if (ownLists_.contains(name)) theirs[name] = ownLists_.at(name);
   }
-  adoptOtherChanges(merged, ownLists_, after);
-  return merged;
+  if (!onDisk.isOwnWriting()) theirs.merge(ListsByName(ownLists_));
+  return theirs;
+}
+
+// A copy with the same bytes holds it. A file that this program wrote after it found lists without verbs is
+// damaged no more than a copy that shows those lists without verbs.
+bool SettingsFile::isKeptAside(const OnDisk& onDisk) {
+  const std::string& bytes = onDisk.file.bytes;
+  if (bytes == keptAside_ || bytes == written_) return true;
+  const bool ownWriting = onDisk.isOwnWriting();
+  for (int copy = 1;; ++copy) {
+    const FileRead kept = readUpTo(unreadName(path_, copy), kLargestFile);
+    if (!kept.isThere) return false;
+    const auto shown = ownWriting ? decodeSettings(kept.bytes, Preferences()) : std::nullopt;
+    if (kept.bytes == bytes ||
+        (shown && includes(shown->listsWithoutVerbs, onDisk.decoded->listsWithoutVerbs))) {
+      keptAside_ = bytes;
+      return true;
+    }
+  }
 }
 
 // A damaged file may hold lists that can still be rescued, so it is never written over unkept.
-std::optional<WriteFault> SettingsFile::keepDamageAside(const OnDisk& onDisk) {
-  if (!onDisk.isDamaged() || !isThere(path_) || keptAside_ == onDisk.bytes) return std::nullopt;
-  if (auto fault = copyAside(path_, freeUnreadName(path_)))
-    return WriteFault{WriteFault::Kind::NotKeptAside, *fault};
-  keptAside_ = onDisk.bytes;
+std::optional<WriteFault> SettingsFile::keepDamageAside(const OnDisk& onDisk, const DiskCalls& calls) {
+  if (!onDisk.isDamaged() || isKeptAside(onDisk)) return std::nullopt;
+  auto kept = copyAside(onDisk, calls);
+  if (auto* fault = std::get_if<WriteFault>(&kept)) return *fault;
   return std::nullopt;
+}
+
+// The bytes as they were read, under the first free name, synced before the file that they copy can be
+// written over; a copy that holds them already counts as kept. The file stays in its place.
+std::variant<fs::path, WriteFault> SettingsFile::copyAside(const OnDisk& onDisk, const DiskCalls& calls) {
+  const std::string& bytes = onDisk.file.bytes;
+  for (int number = 1;; ++number) {
+    const fs::path copy = unreadName(path_, number);
+    auto fault = writeNewFile(copy, bytes, calls);
+    if (fault && fault->error == EEXIST) {
+      if (readUpTo(copy, kLargestFile).bytes != bytes) continue;
+      fault.reset();
+    }
+    if (!fault) fault = syncFolder(copy.parent_path(), calls);
+    if (fault) return WriteFault{WriteFault::Kind::NotKeptAside, *fault, {}};
+    keptAside_ = bytes;
+    return copy;
+  }
 }
 
 }  // namespace parlemo

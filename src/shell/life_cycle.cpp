@@ -1,10 +1,11 @@
 // From the start of the program to its first screen, and from a request to close to its end.
+#include <cerrno>
 #include <future>
 
 #include "layout/wnd_main.h"
 #include "platform/application.h"
-#include "platform/files.h"
 #include "platform/message_box.h"
+#include "settings/custom_lists.h"
 #include "shell/window_frame.h"
 
 namespace parlemo {
@@ -19,19 +20,64 @@ std::string customListCount(int count) {
   return std::to_string(count) + (count == 1 ? " custom list" : " custom lists");
 }
 
+bool isOneOf(int error, std::initializer_list<int> errors) {
+  return std::ranges::find(errors, error) != errors.end();
+}
+
+std::string lockHeldTooLong(const std::filesystem::path& lock) {
+  return "another copy of Parlemo held the lock file " + lock.string() + " for " +
+         std::to_string(kLockPatience.count()) + " seconds";
+}
+
 std::string whatWentWrong(const WriteFault& fault, const std::filesystem::path& path) {
   const std::string file = "The settings file " + path.string();
+  const std::string reason = fault.disk.reason();
   switch (fault.kind) {
-    case WriteFault::Kind::NotWritten: return file + " could not be written: " + fault.reason + ".";
+    case WriteFault::Kind::NotWritten:
+      if (fault.disk.file == path.parent_path())
+        return "The folder " + fault.disk.file.string() +
+               " could not be made for the settings file: " + reason + ".";
+      return "The settings file " + fault.disk.file.string() + " could not be written: " + reason + ".";
+    case WriteFault::Kind::NotRead:
+      return file + " could not be read: " + reason + ". Nothing is written over it until it can be read.";
     case WriteFault::Kind::NotKeptAside:
-      return file + " is damaged, and could not be copied aside before being written over: " + fault.reason +
-             ". It is left as it was.";
+      return file + " is damaged, and could not be copied aside as " + fault.disk.file.string() +
+             " before being written over: " + reason + ". It is left as it was.";
+    case WriteFault::Kind::LockNotTaken:
+      return file + " could not be written: its lock file " + fault.disk.file.string() +
+             ", which keeps two copies of Parlemo from writing at once, could not be used: " + reason + ".";
     case WriteFault::Kind::InUse:
-      return file + " could not be written: another copy of Parlemo was still writing it after " +
-             std::to_string(kLockPatience.count()) + " seconds.";
-    case WriteFault::Kind::NameTaken: break;
+      return file + " could not be written: " + lockHeldTooLong(fault.disk.file) + ".";
+    case WriteFault::Kind::OtherCopysChange: break;
   }
-  return file + " could not be written: another copy of Parlemo has saved a list of the same name.";
+  return file + " could not be written: another copy of Parlemo has changed the lists meanwhile.";
+}
+
+// What to mend before trying again, for this fault alone.
+std::string whenToTryAgain(const WriteFault& fault, std::string_view again) {
+  const std::string then = std::string(again) + ".";
+  switch (fault.kind) {
+    case WriteFault::Kind::InUse:
+      return "When the other copy of Parlemo has finished writing, or has been closed, " + then;
+    case WriteFault::Kind::NotRead:
+      if (isOneOf(fault.disk.error, {EACCES, EPERM}))
+        return "When you may read the file again, for instance once its permissions are mended, " + then;
+      return "When the file can be read again, " + then;
+    case WriteFault::Kind::LockNotTaken:
+      if (isOneOf(fault.disk.error, {EACCES, EPERM}))
+        return "When you may read the lock file, for instance once its permissions are mended, " + then;
+      break;
+    case WriteFault::Kind::OtherCopysChange: return "";
+    default: break;
+  }
+  if (isOneOf(fault.disk.error, {ENOSPC, EFBIG, EDQUOT}))
+    return "When the fault is mended, for instance by freeing some room on the disk, " + then;
+  if (isOneOf(fault.disk.error, {EACCES, EPERM, EROFS}))
+    return "When you may write there again, for instance once the permissions of the file and its folder are "
+           "mended, " +
+           then;
+  if (fault.disk.error == EIO) return "The disk reported a fault: when it has been checked, " + then;
+  return "When the fault is mended, " + then;
 }
 
 std::string listNames(const std::vector<std::string>& names) {
@@ -52,11 +98,25 @@ std::string whatBecameOfTheVerbs(const std::vector<std::string>& lists) {
 }
 
 std::string whereTheCopyIs(const Damage& damage) {
-  if (damage.copy.empty()) {
-    return "It could not be kept aside: " + damage.reason +
-           ". The settings will not be saved over it until it can be.";
+  if (!damage.copy.empty()) return "The damaged file is kept as " + damage.copy.string() + ".";
+  const WriteFault& fault = *damage.fault;
+  std::string why;
+  switch (fault.kind) {
+    case WriteFault::Kind::InUse: why = lockHeldTooLong(fault.disk.file); break;
+    case WriteFault::Kind::LockNotTaken:
+      why = "the lock file " + fault.disk.file.string() + " could not be used: " + fault.disk.reason();
+      break;
+    default: why = "the copy " + fault.disk.file.string() + " could not be written: " + fault.disk.reason();
   }
-  return "The damaged file is kept as " + damage.copy.string() + ".";
+  return "It could not be kept aside, as " + why +
+         ". The settings will not be saved over it until it can be.";
+}
+
+std::string whatToDoAboutTheUnread(const DiskFault& fault) {
+  if (isOneOf(fault.error, {EACCES, EPERM}))
+    return "When you may read it again, for instance once its permissions are mended, start Parlemo again to "
+           "have its settings and lists back.";
+  return "When the fault is mended, start Parlemo again to have its settings and lists back.";
 }
 
 }  // namespace
@@ -81,7 +141,8 @@ wndMain::wndMain(Environment surroundings) : environment(std::move(surroundings)
 
 void wndMain::Pages_Open() {
   const Rect screen = mainScreenArea();
-  preferences = settingsFile.ReadPreferences({screen.left, screen.top, screen.width, screen.height});
+  preferences =
+      settingsFile.ReadPreferences({screen.left, screen.top, screen.width, screen.height}, diskCalls());
   preferences.RndNum = Random(environment.seed);
 }
 
@@ -117,33 +178,61 @@ bool wndMain::Event_CancelClose() {
 
 void wndMain::Event_Close() {
   if (const auto fault = writeSettings(preferences)) {
-    const bool damaged = fault->kind == WriteFault::Kind::NotKeptAside;
-    tellOfFailedWrite(*fault,
-                      {"Error - Settings not saved",
-                       damaged ? "The program closes without them. The lists that could be read are "
-                                 "still in that file, and the next start reads them again; the "
-                                 "settings are saved once the fault is mended, for instance by freeing "
-                                 "some room on the disk."
-                               : "The program closes without them. The file keeps the settings as "
-                                 "they were last saved."});
+    std::string left = "The file keeps the settings as they were last written.";
+    if (fault->kind == WriteFault::Kind::NotKeptAside)
+      left = "The lists that could be read are still in that file, and the next start reads them again.";
+    if (fault->kind == WriteFault::Kind::NotRead) left = "The file is left as it was.";
+    tellOfFailedWrite(*fault, "Error - Settings not saved",
+                      "The program closes without this run's changes to the settings. " + left);
   }
   Quit();
 }
 
-// The settings keep the frame of the last resize, and the text size of the moment, which help may have
-// lowered; the window goes on with them.
-std::optional<WriteFault> wndMain::writeSettings(const Preferences& settings) {
-  Preferences kept = settings;
-  storeFrameWithoutHelp(kept);
-  return settingsFile.WritePreferences(kept, replaceFile);
+DiskCalls wndMain::diskCalls() const {
+  DiskCalls calls = environment.disk;
+  calls.waiting = showBusy;
+  return calls;
 }
 
-void wndMain::tellOfFailedWrite(const WriteFault& fault, const Message& failure) {
-  OKCancelMessage(failure.text, whatWentWrong(fault, settingsFile.path()) + "\r\r" + failure.explanation,
-                  false);
+// The settings keep the frame of the last resize, and the text size of the moment, which help may have
+// lowered; the window goes on with them.
+std::optional<WriteFault> wndMain::writeSettings(Preferences& settings) {
+  Preferences kept = settings;
+  storeFrameWithoutHelp(kept);
+  const auto fault = settingsFile.WritePreferences(kept, diskCalls());
+  settings.CustomListNames = std::move(kept.CustomListNames);
+  settings.CustomLists = kept.CustomLists;
+  settings.nCustomLists = kept.nCustomLists;
+  settings.CustomListNo = kept.CustomListNo;
+  return fault;
+}
+
+void wndMain::takeListsOf(const Preferences& settings) {
+  const bool edits = preferences.CustomListMode == ListEditMode::Edit;
+  replaceLists(preferences, listsByName(settings));
+  // The other copy has deleted the list being edited, which can still be saved as a new one.
+  if (edits && !preferences.isCustomList(preferences.CustomListNo))
+    preferences.CustomListMode = ListEditMode::New;
+}
+
+void wndMain::tellOfFailedWrite(const WriteFault& fault, std::string_view title, std::string_view situation,
+                                std::string_view again) {
+  std::string explanation = whatWentWrong(fault, settingsFile.path()) + "\r\r" + std::string(situation);
+  if (!again.empty()) explanation += " " + whenToTryAgain(fault, again);
+  OKCancelMessage(title, explanation, false);
 }
 
 void wndMain::tellOfDamagedSettings() {
+  if (const auto& unreadable = settingsFile.unreadable()) {
+    OKCancelModal("Error - Settings file not read",
+                  "The settings file " + unreadable->file.string() +
+                      " could not be read: " + unreadable->reason() +
+                      ". Parlemo starts as on a first start, and writes nothing over that file until it "
+                      "can be read.\r\r" +
+                      whatToDoAboutTheUnread(*unreadable),
+                  false);
+    return;
+  }
   const auto& damage = settingsFile.damage();
   if (!damage) return;
   OKCancelModal("Error - Damaged settings file",

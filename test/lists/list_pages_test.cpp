@@ -56,6 +56,13 @@ public:
     type(name);
   }
   void save() { click(window().cl1bnSave); }
+  // Of every verb.
+  void saveNewList(std::string_view name) {
+    push(ListButton::Add);
+    push(AddAll);
+    rename(name);
+    save();
+  }
   // Returns the last message, with the file as it was.
   ShownMessage onAFullDisk(const std::function<void()>& action) {
     const std::string before = readFile(window().settingsFile.path());
@@ -82,6 +89,16 @@ public:
     return marks;
   }
 };
+
+// Another copy of the program, started beside this one, changes its lists and writes them.
+Preferences otherCopyWrites(ListsDriver& app, const std::function<void(Preferences&)>& change) {
+  SettingsFile other(app->environment.folders);
+  Preferences theirs = other.ReadPreferences({});
+  theirs.ProgramOK = true;
+  change(theirs);
+  EXPECT_FALSE(other.WritePreferences(theirs));
+  return theirs;
+}
 
 TEST(CustomListPage, ANewListSurvivesARestartAndLimitsATestToItsVerbs) {
   ListsDriver app;
@@ -199,6 +216,75 @@ TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {
   EXPECT_EQ(app->preferences.nCustomLists, 1);
 }
 
+// Each call that decides whether a write lasts, refused in turn, against each action that writes. Until the
+// rename the write fails and says so; from then on the file holds it, whatever the folder's sync says, and
+// the program's lists follow the file.
+TEST(Writing, EveryRefusedSyncOrRenameFailsTheWriteAndNothingAfterTheRenameDoes) {
+  enum class Call { FileSync, Rename, FolderSync };
+  struct Action {
+    std::string_view title;
+    std::function<void(ListsDriver&)> prepare;
+    std::function<void(ListsDriver&)> act;
+    Names written;
+    std::string_view situation;
+  };
+  const Action actions[] = {
+      {"Error - List not saved",
+       [](ListsDriver& app) {
+         app.push(ListButton::Add);
+         app.push(AddAll);
+         app.rename("Beta");
+       },
+       [](ListsDriver& app) { app.save(); }, Names{"Alpha", "Beta", "Mu"},
+       "The list is still in the editor. The disk reported a fault: when it has been checked, save it "
+       "again."},
+      {"Error - List not deleted", [](ListsDriver&) {},
+       [](ListsDriver& app) { app.push(ListButton::Delete); }, Names{"Mu"},
+       "The list is still there. The disk reported a fault: when it has been checked, delete it again."},
+      {"Error - Settings not saved", [](ListsDriver& app) { app->preferences.nFreeWords = 19; },
+       [](ListsDriver& app) { app.requestClose(app.window()); }, Names{"Alpha", "Mu"},
+       "The program closes without this run's changes to the settings. The file keeps the settings as they "
+       "were last written."},
+  };
+  const auto refused = [](auto&&...) { return errno = EIO, -1; };
+  for (const Call call : {Call::FileSync, Call::Rename, Call::FolderSync}) {
+    for (const Action& action : actions) {
+      SCOPED_TRACE(testing::Message() << action.title << ", call " << static_cast<int>(call));
+      ListsDriver app(withLists({"Alpha", "Mu"}));
+      app.answers = {true};
+      action.prepare(app);
+      DiskCalls& disk = app->environment.disk;
+      if (call == Call::FileSync) disk.syncFile = refused;
+      if (call == Call::Rename) disk.rename = refused;
+      if (call == Call::FolderSync) disk.syncFolder = refused;
+      const std::string before = readFile(app->settingsFile.path());
+      action.act(app);
+
+      const Preferences inFile = SettingsFile(app->environment.folders).ReadPreferences({});
+      if (call == Call::FolderSync) {
+        EXPECT_TRUE(app.messages.size() == (action.title.ends_with("deleted") ? 1U : 0U))
+            << "only the question";
+        EXPECT_EQ(namesIn(inFile), action.written);
+        EXPECT_EQ(inFile.nFreeWords == 19, action.title.ends_with("Settings not saved"));
+        EXPECT_EQ(app->Visible() ? app.listNames() : action.written, action.written);
+        continue;
+      }
+      EXPECT_TRUE(readFile(app->settingsFile.path()) == before) << "the file as it was";
+      ASSERT_FALSE(app.messages.empty());
+      EXPECT_EQ(app.messages.back().message, action.title);
+      EXPECT_EQ(app.messages.back().explanation, "The settings file " + app->settingsFile.path().string() +
+                                                     " could not be written: Input/output error.\r\r" +
+                                                     std::string(action.situation));
+      EXPECT_EQ(
+          std::ranges::count_if(
+              std::filesystem::directory_iterator(app->settingsFile.path().parent_path()),
+              [](const auto& entry) { return entry.path().string().find(".new") != std::string::npos; }),
+          0)
+          << "no new file is left beside it";
+    }
+  }
+}
+
 // On a full disk nothing may pass for saved: the editor keeps the work until a save reaches the file.
 TEST(ListEditor, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheListInTheEditor) {
   for (const auto& [button, name, saved] : {std::tuple{ListButton::Add, "Beta", Names{"Alpha", "Beta", "Mu"}},
@@ -227,28 +313,100 @@ TEST(ListEditor, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheListInTheEditor) {
 // As in one copy, whatever the case of its letters; the other copy's list stays as that copy saved it.
 TEST(ListEditor, ANameThatAnotherCopyHasSavedMeanwhileIsRefusedAndTheListStaysInTheEditor) {
   ListsDriver app(withLists({"Alpha"}));
-  SettingsFile other(app->environment.folders);
-  Preferences theirs = other.ReadPreferences({});
-  theirs.ProgramOK = true;
-  theirs.CustomListNames[1] = "Beta";
-  theirs.CustomLists[1].set(5);
-  theirs.nCustomLists = 2;
-  ASSERT_FALSE(other.WritePreferences(theirs, replaceFile));
+  otherCopyWrites(app, [](Preferences& theirs) {
+    theirs.CustomListNames[1] = "Beta";
+    theirs.CustomLists[1].set(5);
+    theirs.nCustomLists = 2;
+  });
 
-  app.push(ListButton::Add);
-  app.push(AddAll);
-  app.rename("BETA");
-  app.save();
+  app.saveNewList("BETA");
   ASSERT_EQ(app.messages.size(), 1U);
   EXPECT_EQ(app.messages[0].message, "Error - Duplicate list name");
   EXPECT_EQ(app->ThisScreen, Screen::ListEditor);
   EXPECT_EQ(app->cl1Text[Chosen].Caption(), "Verbs in list : 702");
+  EXPECT_EQ(namesIn(app->preferences), (Names{"Alpha", "Beta"})) << "for the list page";
 
   app.rename("Gamma");
   app.save();
   const Preferences written = SettingsFile(app->environment.folders).ReadPreferences({});
   EXPECT_EQ(namesIn(written), (Names{"Alpha", "Beta", "Gamma"}));
   EXPECT_EQ(written.CustomLists[1], VerbSet().set(5));
+}
+
+// A rename is a delete of the old name, so a list that the other copy has changed meanwhile keeps its
+// name until the save is made again; one that it has deleted is saved as a new list.
+TEST(ListEditor, ARenameOfAListThatTheOtherCopyHasChangedOrDeletedMeanwhile) {
+  {
+    ListsDriver app(withLists({"Alpha", "Mu"}));
+    otherCopyWrites(app, [](Preferences& theirs) { theirs.CustomLists[0].set(7); });
+    app.push(ListButton::Edit);
+    app.rename("Beta");
+    app.save();
+    ASSERT_EQ(app.messages.size(), 1U);
+    EXPECT_EQ(app.messages[0].message, "Error - List not saved");
+    EXPECT_EQ(app.messages[0].explanation,
+              "Another copy of Parlemo has changed the list \"Alpha\" meanwhile, so it is kept as that copy "
+              "saved it. The list is still in the editor: save it again to put your changes in its place.");
+    app.save();
+    EXPECT_EQ(app->ThisScreen, Screen::CustomLists);
+    EXPECT_EQ(app.listNames(), (Names{"Beta", "Mu"}));
+  }
+  ListsDriver app(withLists({"Alpha", "Mu"}));
+  otherCopyWrites(app, [](Preferences& theirs) {
+    theirs.CustomListNames[0] = "Beta";
+    theirs.CustomLists[0].set(7);
+  });
+  app.push(ListButton::Edit);
+  app.rename("BETA");
+  app.save();
+  ASSERT_EQ(app.messages.size(), 1U);
+  EXPECT_EQ(app.messages[0].message, "Error - Duplicate list name");
+  app.rename("Gamma");
+  app.save();
+  EXPECT_EQ(app.listNames(), (Names{"Beta", "Gamma", "Mu"}));
+  EXPECT_EQ(app->preferences.CustomLists[0], VerbSet().set(0).set(7))
+      << "the other copy's list as it saved it";
+}
+
+// The other copy has taken the last free place meanwhile.
+TEST(ListEditor, AListForWhichTheOtherCopyHasLeftNoRoomStaysInTheEditor) {
+  ListsDriver app(withLists(numberedNames(kMaxCustomLists - 1)));
+  const Preferences theirs = otherCopyWrites(app, [](Preferences& settings) {
+    LoadCustomList(settings, ListEditMode::New);
+    CommitCustomList(settings, "Theirs", VerbSet().set(5));
+  });
+
+  app.saveNewList("Ours");
+  ASSERT_EQ(app.messages.size(), 1U);
+  EXPECT_EQ(app.messages[0].message, "Error - Too many lists");
+  EXPECT_EQ(app.messages[0].explanation,
+            "Another copy of Parlemo has saved a list meanwhile, and there is room for 101 custom lists. The "
+            "list is still in the editor: it can be saved once a list is deleted.");
+  EXPECT_EQ(app->ThisScreen, Screen::ListEditor);
+  EXPECT_EQ(app.nameField().Text(), "Ours");
+  const Preferences inFile = SettingsFile(app->environment.folders).ReadPreferences({});
+  EXPECT_EQ(namesIn(inFile), namesIn(theirs));
+  EXPECT_EQ(namesIn(app->preferences), namesIn(theirs)) << "for the list page";
+}
+
+TEST(CustomListPage, ADeleteOfAListThatTheOtherCopyHasChangedMeanwhileSaysThatItIsKept) {
+  ListsDriver app(withLists({"Alpha", "Mu"}));
+  otherCopyWrites(app, [](Preferences& theirs) { theirs.CustomLists[0].set(7); });
+
+  app.answers = {true};
+  app.push(ListButton::Delete);
+  ASSERT_EQ(app.messages.size(), 2U);
+  EXPECT_EQ(app.messages[1].message, "Error - List not deleted");
+  EXPECT_EQ(app.messages[1].explanation,
+            "Another copy of Parlemo has changed the list \"Alpha\" meanwhile, so it is kept as that copy "
+            "saved it. To delete it all the same, delete it again.");
+  EXPECT_EQ(app.listNames(), (Names{"Alpha", "Mu"}));
+  EXPECT_EQ(app->preferences.CustomLists[0], VerbSet().set(0).set(7));
+
+  app.answers = {true};
+  app.push(ListButton::Delete);
+  EXPECT_EQ(app.listNames(), (Names{"Mu"}));
+  EXPECT_EQ(namesIn(SettingsFile(app->environment.folders).ReadPreferences({})), (Names{"Mu"}));
 }
 
 // A power cut may come before any close, so a save writes what a close would: the window without what help

@@ -157,11 +157,18 @@ TEST_F(Program, SavesItsSettingsWhenItIsToldToEnd) {
   EXPECT_TRUE(savedSettings().TenseGroups[TenseGroup::Simple]);
 }
 
+// Nanoseconds on the processor, as the system counts them.
+double busyTime(const Process& process) {
+  return std::stod(readFile("/proc/" + std::to_string(process.id()) + "/schedstat"));
+}
+
 // The close's message waits for its answer however often the program is told to end, and the settings are
-// written once.
+// written once. Meanwhile the program is idle: a signal left unread would wake it again and again.
 TEST_F(Program, ToldToEndWhenItsSettingsCannotBeWrittenItSaysSoUntilAnswered) {
-  // The lock beside the settings file, which cannot be opened as a file.
-  std::filesystem::create_directories(desktop.home() / ".config" / "com.Dorove.brevander.preferences.lock");
+  // The lock beside the settings file, which leads into a folder that is not there.
+  std::filesystem::create_directories(desktop.home() / ".config");
+  std::filesystem::create_symlink("missing/lock",
+                                  desktop.home() / ".config" / "com.Dorove.brevander.preferences.lock");
   ASSERT_NO_FATAL_FAILURE(start());
   ASSERT_NO_FATAL_FAILURE(passSetUp());
   const auto windowsShown = [&] {
@@ -172,7 +179,9 @@ TEST_F(Program, ToldToEndWhenItsSettingsCannotBeWrittenItSaysSoUntilAnswered) {
   for (int told = 0; told < 2; ++told) {
     kill(process->id(), SIGTERM);
     ASSERT_TRUE(eventually([&] { return windowsShown() == 2; })) << "the window and its message";
+    const double before = busyTime(*process);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LT(busyTime(*process) - before, 100e6) << "the processor's nanoseconds while the message waits";
     ASSERT_EQ(windowsShown(), 2) << "still";
   }
   xdotool({"key", "Return"});

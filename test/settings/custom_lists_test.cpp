@@ -97,5 +97,71 @@ TEST(CustomLists, NoRunOfEditsLosesAListOrGivesItAnotherListsVerbs) {
   EXPECT_GT(refusedAsFull, 0);
 }
 
+// "a=1 b=2": list a holds verb 1, list b verb 2.
+ListsByName lists(std::string_view text) {
+  ListsByName named;
+  for (size_t at = 0; at + 2 < text.size(); at += 4)
+    named[std::string(1, text[at])] = VerbSet().set(text[at + 2] - '0');
+  return named;
+}
+
+TEST(CustomLists, TwoCopiesKeepEachOthersChangesOrRefuseTheirOwn) {
+  using enum ListConflict::Kind;
+  struct Case {
+    std::string_view asRead, ours, theirs;
+    std::variant<std::string_view, ListConflict> merged;
+  };
+  const Case cases[] = {
+      {"a=1 b=2", "a=1 b=2", "a=1 b=2", "a=1 b=2"},
+      {"a=1 b=2", "a=1 b=2 c=3", "a=1 b=2 d=4", "a=1 b=2 c=3 d=4"},        // both make one
+      {"a=1 b=2", "a=1", "a=1 b=2", "a=1"},                                // ours deletes
+      {"a=1 b=2", "a=1 b=2", "a=1", "a=1"},                                // theirs deletes
+      {"a=1 b=2", "a=1 b=5", "a=1", "a=1 b=5"},                            // ours changes what theirs deletes
+      {"a=1 b=2", "a=1", "a=1 b=6", ListConflict{ChangedMeanwhile, "b"}},  // and the other way
+      {"a=1 b=2", "a=1 c=2", "a=1 b=6", ListConflict{ChangedMeanwhile, "b"}},  // a rename
+      {"a=1 b=2", "a=1 b=5", "a=1 b=6", "a=1 b=5"},                            // both change: ours counts
+      {"a=1 b=2", "a=1 b=2", "a=7 b=2", "a=7 b=2"},                            // theirs changes
+      {"a=1", "a=1 c=3", "a=1 c=4", ListConflict{NameTaken, "c"}},
+      {"a=1", "a=1 c=3", "a=1 c=3", ListConflict{NameTaken, "c"}},
+      {"a=1", "a=1 c=3", "a=1 C=4", ListConflict{NameTaken, "C"}},
+      {"a=1 c=2", "a=1 C=2", "a=1 c=2", "C=2 a=1"},  // a new case of letters for its own list
+  };
+  for (const auto& [asRead, ours, theirs, merged] : cases) {
+    const auto result = mergeLists(lists(asRead), lists(ours), lists(theirs));
+    if (const auto* expected = std::get_if<std::string_view>(&merged)) {
+      EXPECT_EQ(std::get<ListsByName>(result), lists(*expected))
+          << asRead << " / " << ours << " / " << theirs;
+    } else {
+      EXPECT_EQ(std::get<ListConflict>(result), std::get<ListConflict>(merged)) << ours << " / " << theirs;
+    }
+  }
+}
+
+// The two copies' new lists together, and one more than there is room for.
+TEST(CustomLists, TwoCopiesWhoseNewListsDoNotFitRefuseThisCopysWrite) {
+  ListsByName asRead;
+  for (int list = 0; list < kMaxCustomLists - 1; ++list)
+    asRead["List " + std::to_string(100 + list)] = VerbSet().set(1);
+  ListsByName ours = asRead;
+  ListsByName theirs = asRead;
+  ours["Ours"] = theirs["Theirs"] = VerbSet().set(2);
+  EXPECT_EQ(std::get<ListConflict>(mergeLists(asRead, ours, theirs)),
+            (ListConflict{ListConflict::Kind::NoRoom, {}}));
+  theirs.erase(theirs.begin());
+  EXPECT_EQ(std::ssize(std::get<ListsByName>(mergeLists(asRead, ours, theirs))), kMaxCustomLists)
+      << "once the other copy has deleted one";
+}
+
+TEST(CustomLists, ReplacedListsKeepTheCurrentOneByName) {
+  Preferences store;
+  for (const std::string_view name : {"b", "d"}) add(store, name);
+  ASSERT_EQ(store.CustomListNames[store.CustomListNo], "d");
+  replaceLists(store, lists("a=1 c=3 d=4"));
+  EXPECT_EQ(namesIn(store), (Names{"a", "c", "d"}));
+  EXPECT_EQ(store.CustomListNo, 2);
+  replaceLists(store, lists("a=1"));
+  EXPECT_FALSE(store.isCustomList(store.CustomListNo));
+}
+
 }  // namespace
 }  // namespace parlemo

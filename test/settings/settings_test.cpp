@@ -8,6 +8,7 @@
 #include <map>
 #include <tuple>
 
+#include "settings/disk.h"
 #include "settings/settings_file.h"
 #include "settings/settings_format.h"
 #include "support/temp_folder.h"
@@ -237,6 +238,18 @@ class SettingsFileTest : public testing::Test {
 protected:
   TempFolder home;
   const UserFolders folders{home.path(), home.path() / ".config"};
+
+  // A copy of the program past its start-up pages.
+  struct Copy {
+    SettingsFile file;
+    Preferences settings;
+  };
+  Copy started() {
+    SettingsFile file(folders);
+    Preferences settings = file.ReadPreferences(kScreen);
+    settings.ProgramOK = true;
+    return {std::move(file), std::move(settings)};
+  }
 };
 
 TEST_F(SettingsFileTest, PrefersAnExistingFileThenTheLibraryFolder) {
@@ -266,11 +279,11 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsItWasBeforeItIsWrittenOver) {
   EXPECT_EQ(file.damage()->listsKept, 3);
   EXPECT_EQ(file.damage()->copy, copy(""));
   EXPECT_TRUE(readFile(copy("")) == damaged && readFile(path) == damaged) << "copied, and still in its place";
-  ASSERT_FALSE(file.WritePreferences(preferences, writeFile));
+  ASSERT_FALSE(file.WritePreferences(preferences));
   EXPECT_TRUE(readFile(path) == damaged) << "nothing is written before the start-up pages are passed";
 
   preferences.ProgramOK = true;
-  ASSERT_FALSE(file.WritePreferences(preferences, writeFile));
+  ASSERT_FALSE(file.WritePreferences(preferences));
   EXPECT_TRUE(readFile(path) == whole);
   EXPECT_FALSE(SettingsFile(folders).damage());
 
@@ -281,12 +294,31 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsItWasBeforeItIsWrittenOver) {
   EXPECT_EQ(later.damage()->listsKept, 0);
   EXPECT_EQ(later.damage()->copy, copy("-2"));
   writeFile(path, "and again");
-  ASSERT_FALSE(later.WritePreferences(preferences, writeFile));
+  ASSERT_FALSE(later.WritePreferences(preferences));
   EXPECT_EQ(readFile(copy("")).size(), damaged.size());
   EXPECT_EQ(readFile(copy("-2")), "damaged");
   EXPECT_EQ(readFile(copy("-3")), "and again");
   SettingsFile(folders).ReadPreferences(kScreen);
   EXPECT_FALSE(SettingsFile(folders).damage());
+}
+
+// The copy is synced, and its name too, before the damaged file can be written over.
+TEST_F(SettingsFileTest, ADamagedFileWhoseCopyCannotBeSyncedIsNotWrittenOver) {
+  const fs::path path = folders.config / kFileName;
+  const std::string damaged = encodeSettings(everyFieldChanged()).substr(0, 1000);
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "the folder" : "the copy");
+    fs::remove_all(folders.config);
+    Copy copy = started();
+    writeFile(path, damaged);
+    DiskCalls refused;
+    (folder ? refused.syncFolder : refused.syncFile) = [](int) { return errno = EIO, -1; };
+    const auto fault = copy.file.WritePreferences(copy.settings, refused);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->kind, WriteFault::Kind::NotKeptAside);
+    EXPECT_EQ(fault->disk.error, EIO);
+    EXPECT_TRUE(readFile(path) == damaged);
+  }
 }
 
 // A list is written "name=verb"; the one marked with "*" is the current one.
@@ -313,23 +345,37 @@ std::string listsIn(const fs::path& path) {
   return text::join(lists, " ");
 }
 
+// Saves "x=n" and deletes "-x" in a copy that holds these lists.
+void change(Preferences& preferences, std::string_view changes) {
+  ListsByName lists = listsByName(preferences);
+  for (const std::string& change : text::split(changes, " ")) {
+    if (change.starts_with('-')) {
+      lists.erase(change.substr(1));
+    } else {
+      lists[change.substr(0, 1)] = VerbSet().set(change[2] - '0');
+    }
+  }
+  replaceLists(preferences, lists);
+}
+
 // Each copy writes at every save and delete, and again at its close. Whichever closes first, no list comes
 // back that either deleted, and no change that either made is lost; where both changed one list, the
-// later change counts.
+// later change counts, and a delete of a list that the other copy changed is refused.
 TEST_F(SettingsFileTest, TwoCopiesOfTheProgramKeepEachOthersChanges) {
   struct Write {
     char copy;
-    std::string_view lists;  // all that the copy holds after a save or a delete
+    std::string_view changes;
+    bool refused = false;
   };
   const std::pair<std::vector<Write>, std::string_view> cases[] = {
-      {{{'B', "b=2 c=3 d=4"}}, "b=2 c=3 d=4"},
-      {{{'A', "b=2 c=3 d=4"}, {'B', "a=1 b=2 d=4"}, {'A', "b=5 c=3 d=4"}, {'B', "a=1 b=2 d=6"}}, "b=5 d=6"},
-      {{{'A', "a=1 b=2 c=3 d=4 e=5"}, {'B', "a=1 b=2 c=3 d=4 f=6"}}, "a=1 b=2 c=3 d=4 e=5 f=6"},
-      {{{'A', "b=2 c=3 d=4"}, {'B', "a=7 b=2 c=3 d=4"}}, "a=7 b=2 c=3 d=4"},
-      {{{'B', "a=7 b=2 c=3 d=4"}, {'A', "b=2 c=3 d=4"}}, "a=7 b=2 c=3 d=4"},
-      {{{'A', "a=5 b=2 c=3 d=4"}, {'B', "a=6 b=2 c=3 d=4"}}, "a=6 b=2 c=3 d=4"},
-      {{{'A', "b=2 c=3 d=4 z=1"}, {'B', "a=1 b=8 c=3 d=4"}}, "b=8 c=3 d=4 z=1"},
-      {{{'A', "a=1 b=2 c=3 d=4 y=1"}, {'B', "b=2 c=3 d=4"}}, "b=2 c=3 d=4 y=1"},
+      {{{'B', "-a"}}, "b=2 c=3 d=4"},
+      {{{'A', "-a"}, {'B', "-c"}, {'A', "b=5"}, {'B', "d=6"}}, "b=5 d=6"},
+      {{{'A', "e=5"}, {'B', "f=6"}}, "a=1 b=2 c=3 d=4 e=5 f=6"},
+      {{{'A', "-a"}, {'B', "a=7"}}, "a=7 b=2 c=3 d=4"},
+      {{{'B', "a=7"}, {'A', "-a", true}}, "a=7 b=2 c=3 d=4"},
+      {{{'A', "a=5"}, {'B', "a=6"}}, "a=6 b=2 c=3 d=4"},
+      {{{'A', "-a z=1"}, {'B', "b=8"}}, "b=8 c=3 d=4 z=1"},
+      {{{'A', "y=1"}, {'B', "-a"}}, "b=2 c=3 d=4 y=1"},
   };
   for (const auto& [writes, expected] : cases) {
     for (const std::string_view closing : {"AB", "BA"}) {
@@ -341,12 +387,13 @@ TEST_F(SettingsFileTest, TwoCopiesOfTheProgramKeepEachOthersChanges) {
       std::map<char, Preferences> copies{{'A', atStart}, {'B', atStart}};
       std::map<char, SettingsFile> files;
       for (const char copy : {'A', 'B'}) files.emplace(copy, folders).first->second.ReadPreferences(kScreen);
-      for (const auto& [copy, lists] : writes) {
-        setLists(copies[copy], lists);
-        ASSERT_FALSE(files.at(copy).WritePreferences(copies[copy], writeFile));
+      for (const auto& [copy, changes, refused] : writes) {
+        change(copies[copy], changes);
+        EXPECT_EQ(files.at(copy).WritePreferences(copies[copy]).has_value(), refused) << changes;
       }
-      for (const char copy : closing) ASSERT_FALSE(files.at(copy).WritePreferences(copies[copy], writeFile));
+      for (const char copy : closing) ASSERT_FALSE(files.at(copy).WritePreferences(copies[copy]));
       EXPECT_EQ(listsIn(folders.config / kFileName), expected);
+      EXPECT_EQ(listsByName(copies['A']), listsByName(copies['B'])) << "both show the file's lists";
     }
   }
 }
@@ -367,7 +414,7 @@ TEST_F(SettingsFileTest, AListThatADamagedFileLacksOrHoldsWithoutVerbsIsNeitherD
     SettingsFile file(folders);
     file.ReadPreferences(kScreen);
     ASSERT_FALSE(writeFile(path, damaged));
-    ASSERT_FALSE(file.WritePreferences(preferences, writeFile));
+    ASSERT_FALSE(file.WritePreferences(preferences));
     EXPECT_EQ(listsIn(path), "a=1 b=2");
   }
 }
@@ -375,18 +422,18 @@ TEST_F(SettingsFileTest, AListThatADamagedFileLacksOrHoldsWithoutVerbsIsNeitherD
 TEST_F(SettingsFileTest, ItsOwnEarlierWritesNeverComeBackWhetherTheyWorkedOrFailed) {
   const std::pair<std::string_view, bool> writes[] = {
       {"a=1 b=2*", true}, {"b=3*", false}, {"b=3*", true}, {"b=2*", true}};
-  const SettingsFile::Replace fullDisk = [](auto&&...) { return "No space left on device"; };
+  DiskCalls fullDisk;
+  fullDisk.syncFile = [](int) { return errno = ENOSPC, -1; };
   SettingsFile file(folders);
   Preferences preferences = file.ReadPreferences(kScreen);
   preferences.ProgramOK = true;
   for (const auto& [lists, works] : writes) {
     setLists(preferences, lists);
     const std::string before = readFile(file.path());
-    const auto fault =
-        file.WritePreferences(preferences, works ? SettingsFile::Replace(writeFile) : fullDisk);
+    const auto fault = file.WritePreferences(preferences, works ? DiskCalls() : fullDisk);
     EXPECT_EQ(fault,
               works ? std::nullopt
-                    : std::optional(WriteFault{WriteFault::Kind::NotWritten, "No space left on device"}));
+                    : std::optional(WriteFault{WriteFault::Kind::NotWritten, {file.path(), ENOSPC}, {}}));
     EXPECT_TRUE(readFile(file.path()) == (works ? encodeSettings(preferences) : before)) << lists;
   }
 }
@@ -401,7 +448,7 @@ TEST_F(SettingsFileTest, WritesOfTwoCopiesThatCrossAreDoneOneAfterTheOther) {
     std::string_view written;
     std::optional<WriteFault> innerFault;
   };
-  const WriteFault nameTaken{WriteFault::Kind::NameTaken, {}};
+  const WriteFault nameTaken{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NameTaken, "e"}};
   const Crossing crossings[] = {
       {"a save inside a delete", "b=2 c=3 d=4", "a=1 b=2 c=3 d=4 e=5", "b=2 c=3 d=4 e=5", {}},
       {"a delete inside a save", "a=1 b=2 c=3 d=4 e=5", "a=1 c=3 d=4", "a=1 c=3 d=4 e=5", {}},
@@ -427,11 +474,11 @@ TEST_F(SettingsFileTest, WritesOfTwoCopiesThatCrossAreDoneOneAfterTheOther) {
     setLists(innerCopy, inner);
 
     std::future<std::optional<WriteFault>> innerWrite;
-    const SettingsFile::Replace crossed = [&](const fs::path& replaced, std::string_view bytes) {
-      innerWrite =
-          std::async(std::launch::async, [&] { return innerFile.WritePreferences(innerCopy, writeFile); });
+    DiskCalls crossed;
+    crossed.syncFile = [&](int descriptor) {
+      innerWrite = std::async(std::launch::async, [&] { return innerFile.WritePreferences(innerCopy); });
       EXPECT_EQ(innerWrite.wait_for(100ms), std::future_status::timeout) << "the other copy waits";
-      return writeFile(replaced, bytes);
+      return fdatasync(descriptor);
     };
     ASSERT_FALSE(outerFile.WritePreferences(outerCopy, crossed));
     EXPECT_EQ(innerWrite.get(), innerFault);
@@ -440,9 +487,11 @@ TEST_F(SettingsFileTest, WritesOfTwoCopiesThatCrossAreDoneOneAfterTheOther) {
     EXPECT_EQ(read.MainFont, innerFault ? 15 : 20);
 
     // A refused save leaves the list in the editor, not in the settings that a close writes.
-    if (innerFault) setLists(innerCopy, "a=1 b=2 c=3 d=4");
-    ASSERT_FALSE(innerFile.WritePreferences(innerCopy, writeFile));
-    ASSERT_FALSE(outerFile.WritePreferences(outerCopy, writeFile));
+    if (innerFault) {
+      EXPECT_EQ(listsByName(innerCopy), listsByName(outerCopy));
+    }
+    ASSERT_FALSE(innerFile.WritePreferences(innerCopy));
+    ASSERT_FALSE(outerFile.WritePreferences(outerCopy));
     EXPECT_EQ(listsIn(path), written) << "after both close";
   }
 }
@@ -451,18 +500,20 @@ TEST_F(SettingsFileTest, AWriteWaitsForAnotherCopysButNotForACopyThatWasKilled) 
   const fs::path path = folders.config / kFileName;
   Preferences preferences = defaults();
   preferences.ProgramOK = true;
-  ASSERT_FALSE(SettingsFile(folders).WritePreferences(preferences, writeFile));
+  ASSERT_FALSE(SettingsFile(folders).WritePreferences(preferences));
   int holding[2];
   ASSERT_EQ(pipe(holding), 0);
   const pid_t other = fork();
   ASSERT_GE(other, 0);
   if (other == 0) {
     // Stopped in its replace, with the lock held.
-    (void)SettingsFile(folders).WritePreferences(preferences, [&](auto&&...) -> std::optional<std::string> {
+    DiskCalls stopped;
+    stopped.syncFile = [&](int) {
       [[maybe_unused]] const auto written = write(holding[1], "!", 1);
       pause();
-      return {};
-    });
+      return 0;
+    };
+    (void)SettingsFile(folders).WritePreferences(preferences, stopped);
     _exit(EXIT_FAILURE);
   }
   char signal = 0;
@@ -471,14 +522,193 @@ TEST_F(SettingsFileTest, AWriteWaitsForAnotherCopysButNotForACopyThatWasKilled) 
   SettingsFile file(folders, 50ms);
   file.ReadPreferences(kScreen);
   setLists(preferences, "a=1");
-  EXPECT_EQ(file.WritePreferences(preferences, writeFile), (WriteFault{WriteFault::Kind::InUse, {}}));
+  EXPECT_EQ(file.WritePreferences(preferences),
+            (WriteFault{WriteFault::Kind::InUse, {file.lockPath(), EWOULDBLOCK}, {}}));
   EXPECT_EQ(listsIn(path), "") << "as it was";
 
   kill(other, SIGKILL);
   waitpid(other, nullptr, 0);
   ASSERT_TRUE(fs::exists(fs::path(path) += ".lock"));
-  EXPECT_FALSE(file.WritePreferences(preferences, writeFile));
+  EXPECT_FALSE(file.WritePreferences(preferences));
   EXPECT_EQ(listsIn(path), "a=1");
+}
+
+// A list read without verbs is written back without them, which is no new damage: the file is kept aside once
+// however often it is written, also by later runs.
+TEST_F(SettingsFileTest, AFileWrittenAfterItsListsWithoutVerbsIsKeptAsideOnce) {
+  const fs::path path = folders.config / kFileName;
+  Preferences preferences = defaults();
+  setLists(preferences, "a=1 b=2");
+  preferences.CustomLists[1].reset();
+  writeFile(path, encodeSettings(preferences));
+  for (int run = 0; run < 3; ++run) {
+    SettingsFile file(folders);
+    Preferences read = file.ReadPreferences(kScreen);
+    EXPECT_EQ(file.damage().has_value(), run == 0) << "told of once";
+    read.ProgramOK = true;
+    for (int save = 0; save < 3; ++save) {
+      read.MainFont = 15 + save;
+      ASSERT_FALSE(file.WritePreferences(read));
+    }
+  }
+  EXPECT_TRUE(fs::exists(fs::path(path) += ".unread"));
+  EXPECT_FALSE(fs::exists(fs::path(path) += ".unread-2"));
+
+  // A list found without verbs that no copy shows so is new damage.
+  Preferences more = decodeSettings(readFile(path), defaults()).value().settings;
+  more.CustomListNames[2] = "c";
+  more.nCustomLists = 3;
+  writeFile(path, encodeSettings(more));
+  SettingsFile file(folders);
+  file.ReadPreferences(kScreen);
+  ASSERT_TRUE(file.damage());
+  EXPECT_EQ(file.damage()->copy, fs::path(path) += ".unread-2");
+}
+
+// Two starts at once on a damaged file keep one copy of it between them, and a name that another file has
+// taken is passed by.
+TEST_F(SettingsFileTest, StartsThatCrossKeepTheDamagedFileAsideOnce) {
+  const fs::path path = folders.config / kFileName;
+  const std::string damaged = encodeSettings(everyFieldChanged()).substr(0, 1000);
+  writeFile(path, damaged);
+  writeFile(fs::path(path) += ".unread", "another file");
+
+  SettingsFile second(folders);
+  // The first start holds the lock while it keeps the file aside.
+  std::optional<FileLock> firstStart(std::in_place, second.lockPath(), 0ms, DiskCalls());
+  std::future<std::optional<Damage>> secondStart = std::async(std::launch::async, [&] {
+    second.ReadPreferences(kScreen);
+    return second.damage();
+  });
+  EXPECT_EQ(secondStart.wait_for(100ms), std::future_status::timeout) << "the second start waits";
+  writeFile(fs::path(path) += ".unread-2", damaged);
+  firstStart.reset();
+  const auto damage = secondStart.get();
+  ASSERT_TRUE(damage);
+  EXPECT_EQ(damage->copy, fs::path(path) += ".unread-2") << "kept by the first";
+  EXPECT_EQ(readFile(fs::path(path) += ".unread"), "another file");
+
+  // Alone, a start passes the name that another file has taken.
+  fs::remove(fs::path(path) += ".unread-2");
+  SettingsFile alone(folders);
+  alone.ReadPreferences(kScreen);
+  ASSERT_TRUE(alone.damage());
+  EXPECT_EQ(alone.damage()->copy, fs::path(path) += ".unread-2");
+  EXPECT_TRUE(readFile(fs::path(path) += ".unread-2") == damaged);
+  EXPECT_FALSE(fs::exists(fs::path(path) += ".unread-3"));
+}
+
+// A tidy-up removes the lock file while this copy holds it, and the other copy, which then locks a new one,
+// saves a list before this copy's rename. This copy takes the new lock, reads again and keeps that list.
+TEST_F(SettingsFileTest, ALockWhoseFileIsRemovedWhileHeldIsTakenAgain) {
+  Preferences atStart = defaults();
+  atStart.ProgramOK = true;
+  setLists(atStart, "a=1");
+  ASSERT_FALSE(SettingsFile(folders).WritePreferences(atStart));
+  Copy ours = started();
+  Copy theirs = started();
+  change(ours.settings, "b=2");
+  change(theirs.settings, "c=3");
+
+  DiskCalls tidied;
+  int syncs = 0;
+  tidied.syncFile = [&](int descriptor) {
+    if (syncs++ == 0) {
+      fs::remove(ours.file.lockPath());
+      EXPECT_FALSE(theirs.file.WritePreferences(theirs.settings));
+    }
+    return fdatasync(descriptor);
+  };
+  ASSERT_FALSE(ours.file.WritePreferences(ours.settings, tidied));
+  EXPECT_EQ(syncs, 2) << "written again";
+  EXPECT_EQ(listsIn(ours.file.path()), "a=1 b=2 c=3");
+  EXPECT_EQ(listsByName(ours.settings),
+            listsByName(decodeSettings(readFile(ours.file.path()), defaults())->settings));
+}
+
+// The lock is only there to be locked, so one that this user may not write, or a folder in its place, still
+// keeps two copies apart; one that cannot be opened at all is named as the fault.
+TEST_F(SettingsFileTest, ALockFileThatCanOnlyBeReadStillLocks) {
+  SettingsFile file(folders);
+  Preferences preferences = file.ReadPreferences(kScreen);
+  preferences.ProgramOK = true;
+  fs::create_directories(file.lockPath());
+  EXPECT_FALSE(file.WritePreferences(preferences));
+  {
+    const FileLock held(file.lockPath(), 0ms, DiskCalls());
+    EXPECT_FALSE(held.busy() || held.fault());
+    EXPECT_TRUE(FileLock(file.lockPath(), 0ms, DiskCalls()).busy());
+  }
+  fs::remove(file.lockPath());
+  fs::create_symlink("missing/lock", file.lockPath());
+  EXPECT_EQ(file.WritePreferences(preferences),
+            (WriteFault{WriteFault::Kind::LockNotTaken, {file.lockPath(), ENOENT}, {}}));
+}
+
+// A settings file kept in another folder through a link: one that leads nowhere yet is a first run, and the
+// file is made where it leads; the link stays, and the folder synced is the file's.
+TEST_F(SettingsFileTest, ALinkedFileIsWrittenWhereTheLinkLeads) {
+  const fs::path link = folders.config / kFileName;
+  const fs::path dotfiles = home.path() / "dotfiles";
+  fs::create_directories(folders.config);
+  fs::create_directories(dotfiles);
+  fs::create_symlink("../dotfiles/settings", link);
+
+  SettingsFile file(folders);
+  Preferences preferences = file.ReadPreferences(kScreen);
+  EXPECT_TRUE(preferences.EnterOptions);
+  EXPECT_FALSE(file.damage() || file.unreadable());
+  preferences.ProgramOK = true;
+  setLists(preferences, "a=1");
+  std::vector<fs::path> synced;
+  DiskCalls calls;
+  calls.syncFolder = [&](int descriptor) {
+    synced.push_back(fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)));
+    return fsync(descriptor);
+  };
+  ASSERT_FALSE(file.WritePreferences(preferences, calls));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(listsIn(dotfiles / "settings"), "a=1");
+  EXPECT_EQ(synced, std::vector{fs::canonical(dotfiles)});
+  EXPECT_FALSE(SettingsFile(folders).ReadPreferences(kScreen).EnterOptions);
+}
+
+// Nothing of it was read, so nothing is written over it, and no list passes for read.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsLeftAlone) {
+  const fs::path path = folders.config / kFileName;
+  fs::create_directories(path);
+  SettingsFile file(folders);
+  Preferences preferences = file.ReadPreferences(kScreen);
+  EXPECT_TRUE(preferences.EnterOptions);
+  EXPECT_EQ(file.unreadable(), (DiskFault{path, EISDIR}));
+  EXPECT_FALSE(file.damage());
+  preferences.ProgramOK = true;
+  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{WriteFault::Kind::NotRead, {path, EISDIR}, {}}));
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_FALSE(fs::exists(fs::path(path) += ".unread"));
+}
+
+// Both copies began with 100 lists, and the first has saved the 101st.
+TEST_F(SettingsFileTest, TheLastFreePlaceGoesToTheCopyThatSavedFirst) {
+  Preferences atStart = defaults();
+  atStart.ProgramOK = true;
+  for (int list = 0; list < kMaxCustomLists - 1; ++list) {
+    atStart.CustomListNames[list] = "List " + std::to_string(100 + list);
+    atStart.CustomLists[list].set(1);
+  }
+  ASSERT_FALSE(SettingsFile(folders).WritePreferences(atStart));
+  Copy first = started();
+  Copy second = started();
+  change(first.settings, "a=1");
+  change(second.settings, "b=2");
+  ASSERT_FALSE(first.file.WritePreferences(first.settings));
+  EXPECT_EQ(second.file.WritePreferences(second.settings),
+            (WriteFault{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NoRoom, {}}}));
+  EXPECT_TRUE(listsByName(second.settings).contains("a")) << "shown as the file holds it";
+  EXPECT_FALSE(listsByName(second.settings).contains("b"));
+  ASSERT_FALSE(second.file.WritePreferences(second.settings));
+  ASSERT_FALSE(first.file.WritePreferences(first.settings));
+  EXPECT_TRUE(listsIn(first.file.path()).ends_with("a=1")) << "after both close";
 }
 
 }  // namespace

@@ -102,20 +102,20 @@ TEST(StartUp, ADamagedFileOnAFullDiskIsNeitherMovedNorWrittenOver) {
   ASSERT_EQ(app.messages.size(), 1U);
   EXPECT_EQ(
       app.messages[0].explanation,
-      damageToldOf("2 custom lists") +
-          "\r\rIt could not be kept aside: File too large. The settings will not be saved over it until it "
-          "can be.");
+      damageToldOf("2 custom lists") + "\r\rIt could not be kept aside, as the copy " + path.string() +
+          ".unread could not be written: File too large. The settings will not be saved over it until it can "
+          "be.");
 
   app.restart([&] { nearlyFull.reset(); });
   ASSERT_EQ(app.messages.size(), 3U);
   EXPECT_EQ(app.messages[1].message, "Error - Settings not saved");
   EXPECT_EQ(
       app.messages[1].explanation,
-      "The settings file " + path.string() +
-          " is damaged, and could not be copied aside before being written over: File too large. It is "
-          "left as it was.\r\rThe program closes without them. The lists that could be read are still in "
-          "that file, and the next start reads them again; the settings are saved once the fault is "
-          "mended, for instance by freeing some room on the disk.");
+      "The settings file " + path.string() + " is damaged, and could not be copied aside as " +
+          path.string() +
+          ".unread before being written over: File too large. It is left as it was.\r\rThe program closes "
+          "without this run's changes to the settings. The lists that could be read are still in that file, "
+          "and the next start reads them again.");
   EXPECT_EQ(app.messages[2].explanation,
             damageToldOf("2 custom lists") + "\r\rThe damaged file is kept as " + path.string() + ".unread.");
   EXPECT_TRUE(readFile(path.string() + ".unread") == damaged);
@@ -148,10 +148,11 @@ TEST(Closing, AWriteThatFailsSaysSoBeforeTheEndAndLeavesTheOldFileWhole) {
     EXPECT_TRUE(readFile(app->settingsFile.path()) == before) << room;
     ASSERT_EQ(app.messages.size(), 1U);
     EXPECT_EQ(app.messages[0].message, "Error - Settings not saved");
-    EXPECT_EQ(app.messages[0].explanation,
-              "The settings file " + app->settingsFile.path().string() +
-                  " could not be written: File too large.\r\rThe program closes without them. The file keeps "
-                  "the settings as they were last saved.");
+    EXPECT_EQ(
+        app.messages[0].explanation,
+        "The settings file " + app->settingsFile.path().string() +
+            " could not be written: File too large.\r\rThe program closes without this run's changes to "
+            "the settings. The file keeps the settings as they were last written.");
   }
 }
 

@@ -29,8 +29,9 @@ Preferences settingsFor(const Launch& launch) {
 }  // namespace
 
 void writeSettings(const std::filesystem::path& home, const Launch& launch) {
-  const auto fault = SettingsFile(foldersIn(home)).WritePreferences(settingsFor(launch), replaceFile);
-  if (fault) throw std::runtime_error("cannot write the settings: " + fault->reason);
+  Preferences settings = settingsFor(launch);
+  const auto fault = SettingsFile(foldersIn(home)).WritePreferences(settings);
+  if (fault) throw std::runtime_error("cannot write the settings: " + fault->disk.reason());
 }
 
 Driver::Driver(Launch launch) : launch_(std::move(launch)) {
