@@ -7,7 +7,10 @@
 namespace parlemo {
 
 Help::Help(wndMain& main)
-    : wndHints(Window::Kind::Drawer, main), wndHintsSmall(Window::Kind::Floating, main), main_(main) {
+    : wndHints(Window::Kind::Drawer, main),
+      wndHintsSmall(Window::Kind::Floating, main),
+      main_(main),
+      refused_(main.frameRefused) {
   connect(wndHints.Closed, this, &Help::Event_Close);
   connect(wndHintsSmall.Closed, this, &Help::Event_Close);
   connect(main.Activated, this, &Help::Event_Activate);
@@ -103,7 +106,8 @@ bool Help::restoreFrame(const Frames& own) {
 }
 
 // From now on help stays inside the window. A drawer below the window goes inside, and the window takes in
-// its place, if the window manager lets it; where it does not, the page takes what the window has.
+// its place, if the window manager lets it; where it does not, the page takes what the window has, and help
+// gives up height for the page down to its least.
 void Help::Event_Refused() {
   refused_ = true;
   if (!wndHints.Visible() || !given_) return;
@@ -112,6 +116,11 @@ void Help::Event_Refused() {
     return showInside({{given_->left, given_->top, given_->width, given_->height + drawer.height}, drawer});
   }
   given_ = main_.Frame();
+  if (const int height = insideHeightIn(given_->height, insideHeight_); height != insideHeight_) {
+    insideHeight_ = height;
+    wndHints.ShowInside(insideHeight_);
+    wndHints.layOut(main_.preferences.MainFont);
+  }
   main_.refitPages(before_.textSize);
 }
 

@@ -58,6 +58,10 @@ DrawerPlace placeInside(Rect window, std::span<const Rect> screens, bool placed)
   return place;
 }
 
+int insideHeightIn(int windowHeight, int helpHeight) {
+  return std::max(std::min(helpHeight, windowHeight - kSmallestWindow.height), kLeastInsideHeight);
+}
+
 // On the foot of the screen.
 Rect smallHelpFrame(Rect window, std::span<const Rect> screens) {
   const int top = screenHolding(window, screens).bottom() - kHelpHeight;

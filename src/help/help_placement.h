@@ -25,4 +25,8 @@ Rect smallHelpFrame(Rect window, std::span<const Rect> screens);
 // of the smallest window.
 DrawerPlace placeInside(Rect window, std::span<const Rect> screens, bool placed);
 
+// The height of help inside a window that the window manager keeps at its own height: no more than leaves the
+// page the room of the smallest window, but no lower than 100, and no higher than it was.
+int insideHeightIn(int windowHeight, int helpHeight);
+
 }  // namespace parlemo

@@ -375,6 +375,9 @@ public:
   // ---- The help windows: help/
 
   std::shared_ptr<Help> help;  // from the first press on "Help"
+  // The window manager has refused the window a frame, such as the one that it asked for at start, before
+  // help was there to hear of it.
+  bool frameRefused = false;
 
   void openHelp();
   // Turns open help to the page of ThisScreen.

@@ -356,6 +356,47 @@ TEST(HelpInside, CoversNoneOfThePageAndGivesItsRoomBack) {
   }
 }
 
+// A window manager that keeps the window at its own frame: it refuses what the program asks, and says so.
+void keepFrame(Driver& app, Rect kept) {
+  app.run([&] {
+    app->SetFrame(kept);
+    app->Refused();
+  });
+}
+
+// The manager may refuse the window's first frame, before help is there to hear it. Help then never floats
+// over the page, and where the manager keeps the window too short for the page and the drawer, help gives up
+// height, down to its least, for the page to keep the room of the smallest window.
+TEST(HelpInside, FollowsEveryRefusalOfTheWindowManager) {
+  {
+    Driver app({.size = kLargePreset, .screen = kShortScreen});
+    const Rect tile = app->Frame();
+    keepFrame(app, tile);
+    HelpWindow& help = pressHelp(app);
+    keepFrame(app, tile);
+    EXPECT_TRUE(help.IsInside());
+    EXPECT_FALSE(app->help->wndHintsSmall.Visible());
+    EXPECT_EQ(help.Frame(), (Rect{tile.left, tile.bottom() - 100, tile.width, 100}));
+    EXPECT_EQ(app->Pages.Frame().bottom(), tile.height - 100);
+    EXPECT_EQ(app.layoutFaults(), "");
+  }
+  {
+    Driver app({.size = kLargePreset, .screen = kScreenOf850});
+    const Rect tile = app->Frame();
+    HelpWindow& help = pressHelp(app);
+    ASSERT_FALSE(help.IsInside());
+    for (int refusal = 0; refusal < 2; ++refusal) keepFrame(app, tile);
+    EXPECT_TRUE(help.IsInside());
+    EXPECT_EQ(help.Frame().height, tile.height - kSmallestWindow.height);
+    EXPECT_EQ(app->Pages.Frame().bottom(), kSmallestWindow.height);
+    EXPECT_EQ(app.layoutFaults(), "");
+
+    app.click(help.bnClose);
+    EXPECT_EQ(app->Frame(), tile);
+    EXPECT_EQ(app->Pages.Frame().bottom(), tile.height);
+  }
+}
+
 TEST(HelpWindows, EveryTitleFitsBetweenTheButtonsAtFullSize) {
   for (const auto& [size, textSize] :
        {std::pair{kSmallestWindow, 14}, {kLargePreset, 17}, {{2000, 1200}, 22}}) {
