@@ -307,10 +307,8 @@ TEST(ProgramWithoutADisplay, SaysSoInOneLineAndEndsWithAnError) {
   for (const auto& [display, said] : cases) {
     const TempFolder home;
     const auto output = home.path() / "output";
-    CommandLine command = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
-                           "HOME=" + home.path().string(),
-                           // Or Qt first warns of a missing runtime folder, which is no concern of this test.
-                           "XDG_RUNTIME_DIR=" + home.path().string()};
+    CommandLine command = {
+        "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", "HOME=" + home.path().string()};
     if (!display.empty()) command.push_back("DISPLAY=" + display);
     // Its error output, where the line goes, is what the test reads.
     command.insert(command.end(), {"sh", "-c", "exec \"$0\" 2>&1", PARLEMO_PROGRAM});
