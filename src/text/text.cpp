@@ -142,6 +142,8 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 char32_t lowercase(char32_t character) {
   if (character == U'Œ') return U'œ';
   if (character == U'Ÿ') return U'ÿ';
+  // The capital i of a Turkish keyboard. Its dotless ı is another letter, and stays apart from i.
+  if (character == U'İ') return U'i';
   return isCapital(character) ? character + kCaseDistance : character;
 }
 

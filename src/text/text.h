@@ -32,7 +32,7 @@ std::string join(std::span<const std::string> fields, std::string_view separator
 std::string trim(std::string_view text);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-// Case is known for the letters of Western European languages.
+// Case is known for the letters of Western European languages. İ is a capital i, as on a Turkish keyboard.
 char32_t lowercase(char32_t character);
 char32_t uppercase(char32_t character);
 std::string lowercase(std::string_view text);

@@ -23,7 +23,7 @@ TEST(VerbSearch, FindsAVerbWhateverItsAccentsCaseAndPronoun) {
       {"seme", "semer"},        {"se sen", "se sentir"},  {"se parl", "parler"},    {"s'", "s'abstenir"},
       {"parlons", "parler"},    {"zz", "voyager"},        {"aa", "abandonner"},     {"123", "abandonner"},
       {"repartir", "repartir"}, {"répartir", "répartir"}, {"RÉPARTIR", "répartir"}, {"répart", "repartir"},
-      {"repart", "repartir"},   {"pre", "prédire"},       {"pré", "prédire"},
+      {"repart", "repartir"},   {"pre", "prédire"},       {"pré", "prédire"},       {"FİNİR", "finir"},
   };
   const VerbList& verbs = allVerbs();
   for (const auto& [typed, found] : cases)

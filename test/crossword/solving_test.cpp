@@ -95,6 +95,7 @@ TEST(Solving, KeysAndButtonsWriteLettersAndMoveTheCursor) {
 TEST(Solving, ChecksMindAccentsButNotCapitalsAndLastUntilTheNextChange) {
   const std::pair<const char*, const char*> cases[] = {
       {"ÉTe8", "++-"},
+      {"\tAıİR8", "+++"},
       {"éxéa7", "+"},
       {"éx\b6", "-"},
       {"éxéa\b67", "+"},

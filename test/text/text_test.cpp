@@ -33,6 +33,9 @@ TEST(Text, SplitKeepsEmptyFields) {
 TEST(Text, CaseAndAccentsAreSeparateThings) {
   EXPECT_TRUE(equalIgnoringCase("ÉTÉ Ça", "été ça"));
   EXPECT_FALSE(equalIgnoringCase("ete", "été"));
+  // The capitals that keyboards give for the letters of Dorove, and letters that only look like them.
+  EXPECT_EQ(lowercase("FİNİS FINIS ÂÇÈÉÊÎÏÔÛ"), "finis finis âçèéêîïôû");
+  EXPECT_EQ(lowercase("ı ß ẞ"), "ı ß ẞ");
   EXPECT_EQ(uppercase("haïs-œ ÷"), "HAÏS-Œ ÷");
   EXPECT_EQ(withoutAccents("âêîôûäëïüàèùéç É"), "aeiouaeiuaeuec E");
 }

@@ -27,8 +27,8 @@ std::string scoresAndMarks(Item item, std::string_view typed) {
 
 TEST(Scoring, CaseDoesNotCountButAccentsDo) {
   const Item item{.Answer = "ai été"};
-  for (const auto* typed : {"ai été", " AI ÉTÉ "}) EXPECT_TRUE(isRight(item, typed)) << typed;
-  for (const auto* typed : {"ai ete", "ai ètè", "aiété", "été", ""})
+  for (const auto* typed : {"ai été", " AI ÉTÉ ", "Aİ ÉTÉ"}) EXPECT_TRUE(isRight(item, typed)) << typed;
+  for (const auto* typed : {"ai ete", "ai ètè", "aiété", "été", "", "aı été"})
     EXPECT_FALSE(isRight(item, typed)) << typed;
 }
 

@@ -46,15 +46,15 @@ TEST(EditFields, RefuseKeysThatNoAnswerNeedsAndLeaveTheShortcutsAlone) {
   const EditField& field = app->vtEdit[Field::VerbSearch];
   app.run([&] { app->vtEdit[Field::VerbSearch].SetFocus(); });
 
-  app.type(" S’1/e.t?É-\r,c");
+  app.type(" S’1/e.t?Éıİ-\r,c");
   app.commitText("e\u0302");
   app.commitText("ß");
-  EXPECT_EQ(field.Text(), "S'étÉ-çê");
+  EXPECT_EQ(field.Text(), "S'étÉİ-çê");
 
   for (const char32_t shortcut : {U'a', U'c', U'v', U'v'}) app.key(shortcut, Modifier::Command);
-  EXPECT_EQ(field.Text(), "S'étÉ-çêS'étÉ-çê");
+  EXPECT_EQ(field.Text(), "S'étÉİ-çêS'étÉİ-çê");
   app.key(U'z', Modifier::Command);
-  EXPECT_EQ(field.Text(), "S'étÉ-çê");
+  EXPECT_EQ(field.Text(), "S'étÉİ-çê");
 }
 
 }  // namespace
