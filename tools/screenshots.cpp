@@ -30,7 +30,7 @@ void photographAll(const std::filesystem::path& folder, Size size) {
   }
 
   visit(app, Screen::CustomLists);
-  app.messagePicture = file("message");
+  app.dialogPicture = file("message");
   app.click(app->cl0bnTop.back());
   app.open(NavButton::Help);
   app.Robot::screenshot(app->help->window(), file("help"));

@@ -204,20 +204,38 @@ struct FontSample {
   TextArea area;
 };
 
+// The controls and message boxes keep the program's own font. Qt's print dialog takes the desktop's, and
+// draws a size in points as the same size in pixels: 15 points are 20 pixels at 96 dots an inch, where the
+// arrow of its menu is larger than the usual one.
 TEST_F(Platform, ControlsAndMessageBoxesLookTheSameUnderADesktopFontInPoints) {
+  struct Pictures {
+    std::vector<Color> controls;
+    std::string message, print;
+  };
   const TempFolder folder;
-  const auto drawing = [&](const std::string& name) {
+  const auto drawing = [&] {
     const FontSample sample(window);
     show();
-    robot.messagePicture = folder.path() / (name + ".png");
+    Pictures pictures{robot.pixels(window)};
+    robot.dialogPicture = folder.path() / "message.png";
     MessageDialog{"Delete ?", "", "O.K.", true}.ShowModalWithin(window);
-    return std::pair{robot.pixels(window), readFile(robot.messagePicture)};
+    pictures.message = readFile(robot.dialogPicture);
+    robot.dialogPicture = folder.path() / "print.png";
+    PrintPages(window, "Test", 1, [](Graphics&, int) {});
+    pictures.print = readFile(robot.dialogPicture);
+    return pictures;
   };
-  const auto usual = drawing("usual");
-  const DesktopFontInPoints desktop(12);
-  const auto inPoints = drawing("points");
-  EXPECT_TRUE(usual.first == inPoints.first) << "the controls";
-  EXPECT_TRUE(usual.second == inPoints.second) << "the message box";
+  const auto drawingUnder = [&](int size, DesktopFont::Unit unit) {
+    const DesktopFont desktop(size, unit);
+    return drawing();
+  };
+  const Pictures usual = drawing();
+  const Pictures inPoints = drawingUnder(15, DesktopFont::Unit::Points);
+  const Pictures inPixels = drawingUnder(20, DesktopFont::Unit::Pixels);
+  EXPECT_TRUE(usual.controls == inPoints.controls) << "the controls";
+  EXPECT_TRUE(usual.message == inPoints.message) << "the message box";
+  EXPECT_TRUE(inPoints.print == inPixels.print) << "the print dialog";
+  EXPECT_FALSE(usual.print == inPixels.print) << "the print dialog without the desktop's font";
 }
 
 // Around the rows, where it is seen also on an empty list or one with no row chosen.

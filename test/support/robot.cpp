@@ -81,6 +81,7 @@ Robot::Robot() {
 Robot::~Robot() = default;
 
 void Robot::answer(QDialog& dialog) {
+  if (!dialogPicture.empty()) dialog.grab().save(dialogPicture.c_str());
   if (auto* printDialog = qobject_cast<QPrintDialog*>(&dialog)) {
     printDialog->printer()->setOutputFileName(printTo.c_str());
     printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
@@ -89,7 +90,6 @@ void Robot::answer(QDialog& dialog) {
 
   const auto buttons = dialog.findChildren<QPushButton*>();
   messages.push_back({labelText(dialog, "message"), labelText(dialog, "explanation"), buttons.size() > 1});
-  if (!messagePicture.empty()) dialog.grab().save(messagePicture.c_str());
   const bool confirm = answers.empty() || answers.front();
   if (!answers.empty()) answers.pop_front();
   (confirm ? buttons.back() : buttons.front())->click();
@@ -206,10 +206,12 @@ void Robot::screenshot(Window& window, const std::filesystem::path& png) {
   window.widget().grab().save(png.c_str());
 }
 
-DesktopFontInPoints::DesktopFontInPoints(int points) : usual_(std::make_unique<QFont>(QApplication::font())) {
-  QApplication::setFont(QFont("Sans Serif", points));
+DesktopFont::DesktopFont(int size, Unit unit) : usual_(std::make_unique<QFont>(QApplication::font())) {
+  QFont font("Sans Serif");
+  unit == Unit::Points ? font.setPointSize(size) : font.setPixelSize(size);
+  QApplication::setFont(font);
 }
 
-DesktopFontInPoints::~DesktopFontInPoints() { QApplication::setFont(*usual_); }
+DesktopFont::~DesktopFont() { QApplication::setFont(*usual_); }
 
 }  // namespace parlemo

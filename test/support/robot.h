@@ -60,8 +60,8 @@ public:
   // Every message box is noted, then answered with the next of `answers` (true for "O.K.") or with "O.K.".
   std::vector<ShownMessage> messages;
   std::deque<bool> answers;
-  // If set, each message box's picture is saved there.
-  std::filesystem::path messagePicture;
+  // If set, each dialog's picture is saved there, the print dialog's too.
+  std::filesystem::path dialogPicture;
   // The print dialog is told to print to this PDF file, or cancelled if there is none.
   std::filesystem::path printTo;
 
@@ -71,14 +71,16 @@ private:
   std::unique_ptr<QObject> watcher_;
 };
 
-// Gives the application a font in points, as desktop themes do, for as long as it lives. Such a font has no
-// size in pixels until it is matched to a screen.
-class DesktopFontInPoints {
+// Gives the application a font of the desktop's for as long as it lives. Themes give theirs in points, and
+// such a font has no size in pixels until it is matched to a screen.
+class DesktopFont {
 public:
-  explicit DesktopFontInPoints(int points);
-  DesktopFontInPoints(const DesktopFontInPoints&) = delete;
-  DesktopFontInPoints& operator=(const DesktopFontInPoints&) = delete;
-  ~DesktopFontInPoints();
+  enum class Unit { Points, Pixels };
+
+  DesktopFont(int size, Unit unit);
+  DesktopFont(const DesktopFont&) = delete;
+  DesktopFont& operator=(const DesktopFont&) = delete;
+  ~DesktopFont();
 
 private:
   std::unique_ptr<QFont> usual_;
