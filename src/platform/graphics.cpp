@@ -56,14 +56,16 @@ void Graphics::FillRect(Rect rect) {
   if (painter_ && rect.width > 0 && rect.height > 0) painter_->fillRect(toQt(rect), toQt(ForeColor));
 }
 
-// Each pixel is drawn once: at a fractional scale factor one that is covered twice in part comes out darker.
+// At a fractional scale factor an edge covers some pixels in part. A rectangle too thin to be a frame is
+// filled, as one edge drawn over another in the same pixels would come out darker. The sides of a frame run
+// its whole height: a pixel at a corner then takes what both edges cover of it, as it would were the frame
+// filled in one piece, where sides that stopped at the edges above and below would leave it lighter.
 void Graphics::DrawRect(Rect rect) {
   if (rect.width <= 2 * PenWidth || rect.height <= 2 * PenWidth) return FillRect(rect);
   FillRect({rect.left, rect.top, rect.width, PenWidth});
   FillRect({rect.left, rect.bottom() - PenWidth, rect.width, PenWidth});
-  const int sideHeight = rect.height - 2 * PenWidth;
-  FillRect({rect.left, rect.top + PenWidth, PenWidth, sideHeight});
-  FillRect({rect.right() - PenWidth, rect.top + PenWidth, PenWidth, sideHeight});
+  FillRect({rect.left, rect.top, PenWidth, rect.height});
+  FillRect({rect.right() - PenWidth, rect.top, PenWidth, rect.height});
 }
 
 void Graphics::FillRoundRect(Rect rect, int oval) {

@@ -261,7 +261,8 @@ TEST_F(Program, UnderAThemeWithFontsInPointsAMessageBoxShowsItsCaption) {
 }
 
 // At these scales the edges between some of the navigation buttons fall within a pixel. The buttons still
-// meet there, with no column of another colour between them, and the line beneath them is even.
+// meet there, with no column of another colour between them, and the line beneath them and the chosen one's
+// frame are even.
 TEST(ProgramAtAFractionalScale, DrawsTheNavigationButtonsEdgeToEdge) {
   constexpr int kPlace = 89;  // the width of a button: odd, so that both scales split pixels
   constexpr int kOptions = indexOf(NavButton::Options);
@@ -296,6 +297,15 @@ TEST(ProgramAtAFractionalScale, DrawsTheNavigationButtonsEdgeToEdge) {
       EXPECT_EQ(seams, std::vector<int>()) << "at scale " << scale << " in row " << y;
     }
     EXPECT_EQ(desktop.pixel({left, rows.front()}), kWhite);
+
+    // The chosen button's frame, down its left side from corner to corner, where its upper and lower edges
+    // cover the pixels of the corners in part.
+    const Point corner = onScreen({0, 0});
+    std::vector<int> lighter;
+    for (int y = corner.y; y < onScreen({0, kLineBeneath + 1}).y; ++y) {
+      if (desktop.pixel({corner.x, y}) != desktop.pixel(corner)) lighter.push_back(y);
+    }
+    EXPECT_EQ(lighter, std::vector<int>()) << "at scale " << scale;
   }
 }
 
