@@ -48,6 +48,10 @@ TEST_F(Platform, ACanvasPaintsAgainOnlyForANewSizeAndOncePerHandler) {
   EXPECT_EQ(robot.pixel(window, {199, 199}), kSelectionColor);
   robot.clickControl(canvas);
   EXPECT_EQ(paints, 3);
+
+  // Until its handler has drawn it at a new size, a canvas covers all of it with its last drawing.
+  canvas.SetFrame({0, 0, 300, 250});
+  EXPECT_EQ(robot.pixel(window, {299, 249}), kSelectionColor);
 }
 
 TEST_F(Platform, OnlyAClaimedPressIsFollowedAndABareCanvasIsNotInTheWay) {
@@ -91,17 +95,21 @@ TEST_F(Platform, AFieldsHandlerSeesEveryKeyFirstAndButtonsLeaveItTheFocus) {
   EXPECT_EQ(field.SelStart(), 6);
 }
 
+// A group of round buttons is one stop, at the chosen button, or at the first that can take the focus where
+// the chosen one cannot.
 TEST_F(Platform, TabFollowsTheOrderGivenSpacePressesAndAClickLeavesTheFocusWhereItIs) {
   EditField field;
   CheckBox box, hidden;
   PushButton button, main;
   Canvas dial;
+  RadioGroup<3> group;
   field.Create(window.Surface(), {0, 0, 200, 24});
   box.Create(window.Surface(), {0, 30, 100, 20}, "box");
   hidden.Create(window.Surface(), {0, 60, 100, 20}, "hidden");
   button.Create(window.Surface(), {0, 90, 80, 24}, "button");
   main.Create(window.Surface(), {100, 90, 80, 24}, "main");
   dial.Create(window.Surface(), {0, 120, 100, 30});
+  for (RadioButton& round : group) round.Create(window.Surface(), {200, 30 + 30 * round.Index, 100, 20});
   std::string log;
   for (Button* control : std::initializer_list<Button*>{&box, &button, &main})
     control->Action.connect([&log, control] { log += control->Caption() + ' '; });
@@ -109,7 +117,10 @@ TEST_F(Platform, TabFollowsTheOrderGivenSpacePressesAndAClickLeavesTheFocusWhere
   field.KeyDown.connect([](Key key) { return key.code == Key::Return; });
   hidden.SetVisible(false);
   main.MakeDefault();
-  SetTabOrder({&button, &hidden, &box, &dial, &field});
+  group[0].SetVisible(false);
+  group.Select(1);
+  group[1].SetEnabled(false);
+  SetTabOrder({&button, &hidden, &box, &group[0], &group[1], &group[2], &dial, &field});
   show();
 
   field.SetFocus();
@@ -117,8 +128,9 @@ TEST_F(Platform, TabFollowsTheOrderGivenSpacePressesAndAClickLeavesTheFocusWhere
   robot.clickControl(button);
   EXPECT_TRUE(field.HasFocus());
   robot.key(window, Key::Return);
-  for (const char32_t key : {Key::Tab, U' ', Key::Tab, U' ', Key::Tab, Key::Up, Key::Return})
-    robot.key(window, key);
+  for (const char32_t key : {Key::Tab, U' ', Key::Tab, U' ', Key::Tab}) robot.key(window, key);
+  EXPECT_TRUE(group[2].HasFocus());
+  for (const char32_t key : {Key::Tab, Key::Up, Key::Return}) robot.key(window, key);
   EXPECT_TRUE(dial.HasFocus());
   robot.key(window, Key::Tab);
   EXPECT_TRUE(field.HasFocus());
