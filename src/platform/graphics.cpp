@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 #include <map>
 
@@ -56,16 +57,17 @@ void Graphics::FillRect(Rect rect) {
   if (painter_ && rect.width > 0 && rect.height > 0) painter_->fillRect(toQt(rect), toQt(ForeColor));
 }
 
-// At a fractional scale factor an edge covers some pixels in part. A rectangle too thin to be a frame is
-// filled, as one edge drawn over another in the same pixels would come out darker. The sides of a frame run
-// its whole height: a pixel at a corner then takes what both edges cover of it, as it would were the frame
-// filled in one piece, where sides that stopped at the edges above and below would leave it lighter.
+// At a fractional scale factor an edge covers some pixels in part. The frame is filled in one piece, so that
+// each pixel takes what the frame covers of it: drawn edge by edge, a pixel covered in part by two edges
+// comes out lighter where they meet and darker where they overlap. A rectangle too thin to be a frame is
+// filled.
 void Graphics::DrawRect(Rect rect) {
   if (rect.width <= 2 * PenWidth || rect.height <= 2 * PenWidth) return FillRect(rect);
-  FillRect({rect.left, rect.top, rect.width, PenWidth});
-  FillRect({rect.left, rect.bottom() - PenWidth, rect.width, PenWidth});
-  FillRect({rect.left, rect.top, PenWidth, rect.height});
-  FillRect({rect.right() - PenWidth, rect.top, PenWidth, rect.height});
+  if (!painter_) return;
+  QPainterPath frame;  // the inner rectangle is a hole, by the path's odd-even rule
+  frame.addRect(toQt(rect));
+  frame.addRect(toQt(rect).adjusted(PenWidth, PenWidth, -PenWidth, -PenWidth));
+  painter_->fillPath(frame, toQt(ForeColor));
 }
 
 void Graphics::FillRoundRect(Rect rect, int oval) {

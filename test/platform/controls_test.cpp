@@ -95,6 +95,37 @@ TEST_F(Platform, AFieldsHandlerSeesEveryKeyFirstAndButtonsLeaveItTheFocus) {
   EXPECT_EQ(field.SelStart(), 6);
 }
 
+// Where an edge covers pixels in part, at a fractional scale factor, each pixel takes as much of the frame's
+// colour as the frame covers of it: as much as when the frame is filled as a rectangle with a white one
+// inside.
+TEST_F(Platform, AFrameCoversEachPixelAsMuchAsItsShapeDoes) {
+  constexpr int kLeeway = 2;  // of a colour's 255 steps, for rounding
+  const std::pair<Rect, int> frames[] = {{{1, 1, 10, 8}, 1}, {{2, 3, 9, 7}, 1}, {{3, 2, 11, 12}, 2}};
+  for (const double scale : {1.25, 1.5, 1.75}) {
+    for (const auto& [frame, pen] : frames) {
+      const auto drawing = [&](bool asFrame) {
+        return drawnAt(scale, {16, 16}, [&](Graphics& g) {
+          g.ForeColor = kBlack;
+          g.PenWidth = pen;
+          if (asFrame) return g.DrawRect(frame);
+          g.FillRect(frame);
+          g.ForeColor = kWhite;
+          g.FillRect(frame.inset(pen, pen));
+        });
+      };
+      const std::vector<Color> drawn = drawing(true), filled = drawing(false);
+      int unlike = 0;
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        for (const int shift : {0, 8, 16}) {
+          const auto step = [&](Color color) { return static_cast<int>(color.rgb >> shift & 0xFF); };
+          unlike += std::abs(step(drawn[i]) - step(filled[i])) > kLeeway;
+        }
+      }
+      EXPECT_EQ(unlike, 0) << "at scale " << scale << ", frame at " << frame.left << ", " << frame.top;
+    }
+  }
+}
+
 // A group of round buttons is one stop, at the chosen button, or at the first that can take the focus where
 // the chosen one cannot.
 TEST_F(Platform, TabFollowsTheOrderGivenSpacePressesAndAClickLeavesTheFocusWhereItIs) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -53,6 +54,14 @@ void sendMouse(QTest::MouseAction action, Window& window, Point point, Modifier 
   const Qt::MouseButton button = action == QTest::MouseMove ? Qt::NoButton : Qt::LeftButton;
   // QTest would take the corner to mean the centre.
   QTest::mouseEvent(action, target, button, toQt(modifier), place.isNull() ? QPoint(1, 0) : place);
+}
+
+std::vector<Color> colorsOf(const QImage& image) {
+  std::vector<Color> colors;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) colors.push_back({image.pixel(x, y) & kWhite.rgb});
+  }
+  return colors;
 }
 
 std::string labelText(const QDialog& dialog, const char* name) {
@@ -193,17 +202,23 @@ Color Robot::pixel(Window& window, Point point) {
   return {window.widget().grab({point.x, point.y, 1, 1}).toImage().pixel(0, 0) & kWhite.rgb};
 }
 
-std::vector<Color> Robot::pixels(Window& window) {
-  const QImage image = window.widget().grab().toImage();
-  std::vector<Color> colors;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) colors.push_back({image.pixel(x, y) & kWhite.rgb});
-  }
-  return colors;
-}
+std::vector<Color> Robot::pixels(Window& window) { return colorsOf(window.widget().grab().toImage()); }
 
 void Robot::screenshot(Window& window, const std::filesystem::path& png) {
   window.widget().grab().save(png.c_str());
+}
+
+std::vector<Color> drawnAt(double scale, Size size, const std::function<void(Graphics&)>& draw) {
+  QImage image(toQt(size) * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  image.fill(toQt(kWhite));
+  {
+    QPainter painter(&image);
+    Graphics graphics;
+    const Graphics::Painting painting(graphics, painter, size);
+    draw(graphics);
+  }
+  return colorsOf(image);
 }
 
 DesktopFont::DesktopFont(int size, Unit unit) : usual_(std::make_unique<QFont>(QApplication::font())) {

@@ -71,6 +71,10 @@ private:
   std::unique_ptr<QObject> watcher_;
 };
 
+// What `draw` leaves on a white surface of `size` at a scale factor, pixel by pixel of the device, row by
+// row.
+std::vector<Color> drawnAt(double scale, Size size, const std::function<void(Graphics&)>& draw);
+
 // Gives the application a font of the desktop's for as long as it lives. Themes give theirs in points, and
 // such a font has no size in pixels until it is matched to a screen.
 class DesktopFont {
