@@ -68,6 +68,8 @@ public:
   // At once, under this title: what went wrong, what it left, and what to mend before it is done `again`.
   void tellOfFailedWrite(const WriteFault& fault, std::string_view title, std::string_view situation,
                          std::string_view again = "");
+  // Of a write that stands, though a power cut may undo it: `done` says what it did.
+  void tellOfUnsyncedWrite(const WriteFault& fault, std::string_view done);
   // Once, at start-up, if the settings file was damaged or could not be read.
   void tellOfDamagedSettings();
 

@@ -217,9 +217,9 @@ TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {
 }
 
 // Each call that decides whether a write lasts, refused in turn, against each action that writes. Until the
-// rename the write fails and says so; from then on the file holds it, whatever the folder's sync says, and
-// the program's lists follow the file.
-TEST(Writing, EveryRefusedSyncOrRenameFailsTheWriteAndNothingAfterTheRenameDoes) {
+// rename the write fails and says so; from then on the file holds it, and the program's lists follow the
+// file, but a folder that cannot be synced is told of as a write that a power cut may undo.
+TEST(Writing, EveryRefusedSyncOrRenameFailsTheWriteAndARefusedFolderSyncIsToldOf) {
   enum class Call { FileSync, Rename, FolderSync };
   struct Action {
     std::string_view title;
@@ -227,6 +227,7 @@ TEST(Writing, EveryRefusedSyncOrRenameFailsTheWriteAndNothingAfterTheRenameDoes)
     std::function<void(ListsDriver&)> act;
     Names written;
     std::string_view situation;
+    std::string_view done;
   };
   const Action actions[] = {
       {"Error - List not saved",
@@ -237,14 +238,17 @@ TEST(Writing, EveryRefusedSyncOrRenameFailsTheWriteAndNothingAfterTheRenameDoes)
        },
        [](ListsDriver& app) { app.save(); }, Names{"Alpha", "Beta", "Mu"},
        "The list is still in the editor. The disk reported a fault: when it has been checked, save it "
-       "again."},
+       "again.",
+       "The list is saved"},
       {"Error - List not deleted", [](ListsDriver&) {},
        [](ListsDriver& app) { app.push(ListButton::Delete); }, Names{"Mu"},
-       "The list is still there. The disk reported a fault: when it has been checked, delete it again."},
+       "The list is still there. The disk reported a fault: when it has been checked, delete it again.",
+       "The list is deleted"},
       {"Error - Settings not saved", [](ListsDriver& app) { app->preferences.nFreeWords = 19; },
        [](ListsDriver& app) { app.requestClose(app.window()); }, Names{"Alpha", "Mu"},
        "The program closes without this run's changes to the settings. The file keeps the settings as they "
-       "were last written."},
+       "were last written.",
+       "The settings are saved"},
   };
   const auto refused = [](auto&&...) { return errno = EIO, -1; };
   for (const Call call : {Call::FileSync, Call::Rename, Call::FolderSync}) {
@@ -262,8 +266,14 @@ TEST(Writing, EveryRefusedSyncOrRenameFailsTheWriteAndNothingAfterTheRenameDoes)
 
       const Preferences inFile = SettingsFile(app->environment.folders).ReadPreferences({});
       if (call == Call::FolderSync) {
-        EXPECT_TRUE(app.messages.size() == (action.title.ends_with("deleted") ? 1U : 0U))
-            << "only the question";
+        const std::string folder = app->settingsFile.path().parent_path().string();
+        ASSERT_EQ(app.messages.size(), action.title.ends_with("deleted") ? 2U : 1U) << "and the question";
+        EXPECT_EQ(app.messages.back().message, "Error - Not safe from a power cut");
+        EXPECT_EQ(app.messages.back().explanation,
+                  std::string(action.done) + " in the settings file " + app->settingsFile.path().string() +
+                      ", but its folder " + folder +
+                      " could not be synced: Input/output error. Until the settings are written again, a "
+                      "power cut may undo this. The disk reported a fault: have it checked.");
         EXPECT_EQ(namesIn(inFile), action.written);
         EXPECT_EQ(inFile.nFreeWords == 19, action.title.ends_with("Settings not saved"));
         EXPECT_EQ(app->Visible() ? app.listNames() : action.written, action.written);

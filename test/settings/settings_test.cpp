@@ -293,6 +293,9 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsItWasBeforeItIsWrittenOver) {
   EXPECT_TRUE(later.ReadPreferences(kScreen).EnterOptions);
   EXPECT_EQ(later.damage()->listsKept, 0);
   EXPECT_EQ(later.damage()->copy, copy("-2"));
+  // Another damaged file takes its place. Written into the file, it would be in the copy too, which is the
+  // file under a second name.
+  fs::remove(path);
   writeFile(path, "and again");
   ASSERT_FALSE(later.WritePreferences(preferences));
   EXPECT_EQ(readFile(copy("")).size(), damaged.size());
@@ -642,7 +645,7 @@ TEST_F(SettingsFileTest, ALockFileThatCanOnlyBeReadStillLocks) {
   fs::remove(file.lockPath());
   fs::create_symlink("missing/lock", file.lockPath());
   EXPECT_EQ(file.WritePreferences(preferences),
-            (WriteFault{WriteFault::Kind::LockNotTaken, {file.lockPath(), ENOENT}, {}}));
+            (WriteFault{WriteFault::Kind::LockNotTaken, {file.lockPath(), ELOOP}, {}}));
 }
 
 // A settings file kept in another folder through a link: one that leads nowhere yet is a first run, and the
@@ -680,10 +683,11 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsLeftAlone) {
   SettingsFile file(folders);
   Preferences preferences = file.ReadPreferences(kScreen);
   EXPECT_TRUE(preferences.EnterOptions);
-  EXPECT_EQ(file.unreadable(), (DiskFault{path, EISDIR}));
+  const DiskFault aFolder{path, 0, fs::file_type::directory};
+  EXPECT_EQ(file.unreadable(), aFolder);
   EXPECT_FALSE(file.damage());
   preferences.ProgramOK = true;
-  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{WriteFault::Kind::NotRead, {path, EISDIR}, {}}));
+  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{WriteFault::Kind::NotRead, aFolder, {}}));
   EXPECT_TRUE(fs::is_directory(path));
   EXPECT_FALSE(fs::exists(fs::path(path) += ".unread"));
 }

@@ -87,18 +87,22 @@ TEST(StartUp, AListFoundWithoutVerbsIsDamageAndKeepsItsName) {
   EXPECT_TRUE(app->preferences.CustomLists[1].none());
 }
 
-// With no room for its copy, the damaged file stays in its place and unwritten, so that a start with room
-// gives back its lists.
+// Where the file system refuses a second name for the file, it is copied; with no room for its copy, the
+// damaged file stays in its place and unwritten, so that a start with room gives back its lists.
 TEST(StartUp, ADamagedFileOnAFullDiskIsNeitherMovedNorWrittenOver) {
   Driver app(withAlphaAndMu());
   const std::filesystem::path path = app->settingsFile.path();
   const std::string whole = readFile(path);
   const std::string damaged = whole.substr(0, whole.size() - 1);
   std::optional<DiskRoom> nearlyFull;
-  app.restart([&] {
-    writeFile(path, damaged);
-    nearlyFull.emplace(1000);
-  });
+  DiskCalls withoutLinks;
+  withoutLinks.link = [](const char*, const char*) { return errno = EPERM, -1; };
+  app.restart(
+      [&] {
+        writeFile(path, damaged);
+        nearlyFull.emplace(1000);
+      },
+      withoutLinks);
   ASSERT_EQ(app.messages.size(), 1U);
   EXPECT_EQ(
       app.messages[0].explanation,
@@ -106,7 +110,7 @@ TEST(StartUp, ADamagedFileOnAFullDiskIsNeitherMovedNorWrittenOver) {
           ".unread could not be written: File too large. The settings will not be saved over it until it can "
           "be.");
 
-  app.restart([&] { nearlyFull.reset(); });
+  app.restart([&] { nearlyFull.reset(); }, withoutLinks);
   ASSERT_EQ(app.messages.size(), 3U);
   EXPECT_EQ(app.messages[1].message, "Error - Settings not saved");
   EXPECT_EQ(
