@@ -37,6 +37,7 @@ char* arguments[] = {programName, nullptr};
 int argumentCount = 1;
 
 int signalPipe[2] = {-1, -1};
+bool toldToEnd = false;
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // A signal handler may do next to nothing, so it only wakes the event loop through a pipe. One that comes
@@ -134,7 +135,10 @@ int Application::Run(Window& mainWindow) {
     // Left unread, the signal would be reported again and again while a message of the close is open.
     char signal = 0;
     while (read(endingSignals_, &signal, 1) == 1) continue;
+    // The session ends the program soon anyway, and no one may be there to answer.
+    toldToEnd = true;
     mainWindow.Close();
+    Quit();
   };
   QObject::connect(&endingSignal, &QSocketNotifier::activated, close);
   QObject::connect(application_.get(), &QApplication::commitDataRequest, &endingSignal, close);
@@ -145,6 +149,8 @@ void Quit() {
   // Without a running loop, Qt would end every later one at once instead.
   if (QThread::currentThread()->loopLevel() > 0) QApplication::exit();
 }
+
+bool isToldToEnd() { return toldToEnd; }
 
 void showBusy(bool busy) {
   if (busy) {

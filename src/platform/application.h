@@ -17,7 +17,8 @@ public:
   ~Application();
 
   // Runs until Quit. A log-out, SIGTERM, SIGINT or SIGHUP raises the window's Closed event without asking,
-  // also one that came before the loop ran.
+  // also one that came before the loop ran, and ends the program: every message then goes unshown, and
+  // one that waits for its answer is put away.
   int Run(Window& mainWindow);
 
 private:
@@ -26,6 +27,8 @@ private:
 };
 
 void Quit();
+// Since a log-out or an ending signal: no message is shown.
+bool isToldToEnd();
 // The busy cursor over every window of the program, while a handler waits.
 void showBusy(bool busy);
 
