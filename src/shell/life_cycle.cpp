@@ -238,7 +238,10 @@ void wndMain::Event_Close() {
 
 DiskCalls wndMain::diskCalls() const {
   DiskCalls calls = environment.disk;
-  calls.waiting = showBusy;
+  calls.waiting = [alsoTold = environment.disk.waiting](bool waits) {
+    showBusy(waits);
+    alsoTold(waits);
+  };
   return calls;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "lists/list_buttons.h"
 #include "platform/files.h"
@@ -194,6 +197,63 @@ TEST(CustomListPage, WithAllPlacesTakenAListCanBeEditedButNotAdded) {
   app.save();
   EXPECT_EQ(app.listNames(), names);
   EXPECT_EQ(app->preferences.CustomLists[60].count(), 702U);
+}
+
+// The room is judged by the file as it stands: the other copy has deleted a list meanwhile.
+TEST(CustomListPage, ARoomThatTheOtherCopyHasMadeMeanwhileTakesANewList) {
+  const Names names = numberedNames(kMaxCustomLists);
+  ListsDriver app(withLists(names));
+  otherCopyWrites(app, [](Preferences& theirs) { DeleteCustomList(theirs, 0); });
+  app.saveNewList("Ours");
+  EXPECT_TRUE(app.messages.empty());
+  EXPECT_EQ(app->ThisScreen, Screen::CustomLists);
+  Names expected(names.begin() + 1, names.end());
+  expected.push_back("Ours");
+  EXPECT_EQ(app.listNames(), expected);
+  EXPECT_EQ(namesIn(SettingsFile(app->environment.folders).ReadPreferences({})), expected);
+}
+
+// The lock file is named in the message, and a link in its place is told of as a link. While a save waits
+// for the other copy's lock, the busy cursor shows.
+TEST(Writing, ALockThatCannotBeTakenIsNamedAndAWaitForOneShowsTheBusyCursor) {
+  const std::pair<std::function<void(const std::filesystem::path&)>, std::string_view> locks[] = {
+      {[](const std::filesystem::path& lock) { std::filesystem::create_symlink("elsewhere", lock); },
+       ", which keeps two copies of Parlemo from writing at once, is a link, and a lock is never taken "
+       "through a link.\r\rThe list is still in the editor. When the link is removed, save it again."},
+      {[](const std::filesystem::path& lock) {
+         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+         lock.string().copy(address.sun_path, sizeof address.sun_path - 1);
+         ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+         close(socket);
+       },
+       ", which keeps two copies of Parlemo from writing at once, could not be used: No such device or "
+       "address.\r\rThe list is still in the editor. When the fault is mended, save it again."},
+  };
+  for (const auto& [make, told] : locks) {
+    ListsDriver app(withLists({"Alpha"}));
+    const std::filesystem::path lock = app->settingsFile.lockPath();
+    std::filesystem::remove(lock);
+    make(lock);
+    app.saveNewList("Beta");
+    ASSERT_EQ(app.messages.size(), 1U);
+    EXPECT_EQ(app.messages[0].explanation, "The settings file " + app->settingsFile.path().string() +
+                                               " could not be written: its lock file " + lock.string() +
+                                               std::string(told));
+  }
+
+  ListsDriver app(withLists({"Alpha"}));
+  std::vector<bool> busy;
+  app->environment.disk.waiting = [&](bool) { busy.push_back(Robot::showsBusy()); };
+  std::optional<FileLock> other(std::in_place, app->settingsFile.lockPath(), std::chrono::milliseconds(0),
+                                DiskCalls());
+  std::jthread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.reset();
+  });
+  app.saveNewList("Beta");
+  EXPECT_EQ(busy, (std::vector{true, false}));
+  EXPECT_EQ(app.listNames(), (Names{"Alpha", "Beta"}));
 }
 
 TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {
