@@ -7,6 +7,7 @@
 #include "platform/window.h"
 
 class QApplication;
+class QSocketNotifier;
 
 namespace parlemo {
 
@@ -18,12 +19,16 @@ public:
 
   // Runs until Quit. A log-out, SIGTERM, SIGINT or SIGHUP raises the window's Closed event without asking,
   // also one that came before the loop ran, and ends the program: every message then goes unshown, and
-  // one that waits for its answer is put away.
+  // one that waits for its answer is put away, also one of the start-up.
   int Run(Window& mainWindow);
 
 private:
+  void end();
+
   int endingSignals_;
   std::unique_ptr<QApplication> application_;
+  std::unique_ptr<QSocketNotifier> endingSignal_;
+  Window* mainWindow_ = nullptr;
 };
 
 void Quit();

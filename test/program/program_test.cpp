@@ -2,6 +2,7 @@
 // is given the same input: it tells where the controls are, and what the real window should look like.
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -168,6 +169,14 @@ TEST_F(Program, ToldToEndItEndsWithoutAMessageAlsoWhileOneWaits) {
     const std::string found = desktop.run({"xdotool", "search", "--onlyvisible", "--name", "^Parlemo$"});
     return std::ranges::count(found, '\n');
   };
+  // The message of the start-up, on what stands in the file's place.
+  const std::filesystem::path file = desktop.home() / ".config" / "com.Dorove.brevander.preferences";
+  ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+  process.emplace(desktop.onDesktop({PARLEMO_PROGRAM}));
+  ASSERT_TRUE(eventually([&] { return windowsShown() == 2; })) << "the window and its message";
+  EXPECT_EQ(process->stop(SIGTERM), 0);
+  std::filesystem::remove(file);
+
   for (const int signal : {SIGTERM, SIGHUP}) {
     for (const bool waits : {false, true}) {
       SCOPED_TRACE(testing::Message() << "signal " << signal << (waits ? ", a message waits" : ""));
