@@ -59,9 +59,10 @@ public:
   void Event_Close();
   bool hasUnsavedList() const;
   // Writes these settings as a close would, at any moment: the window as the user has it, without what help
-  // has done to it. Returns why they could not be, in which case the file is as it was. After a write, or a
-  // refusal for the other copy's change, the lists are those of the file.
-  std::optional<WriteFault> writeSettings(Preferences& settings);
+  // has done to it, and the list that the user saves as shown. Returns why they could not be, in which case
+  // the file is as it was. After a write, or a refusal for the other copy's change, the lists are those of
+  // the file.
+  std::optional<WriteFault> writeSettings(Preferences& settings, const std::string& savedList = {});
   DiskCalls diskCalls() const;
   // Of settings that a write refused for the other copy's change: the page shows the lists of the file.
   void takeListsOf(const Preferences& settings);

@@ -116,7 +116,7 @@ void wndMain::cl1bnSave_Action() {
   CommitCustomList(saved, name, InThis2);
   // At once, since a power cut, or a log-out that takes the display away, ends the program without a close.
   // A list that could not be written stays in the editor, unsaved.
-  const auto fault = writeSettings(saved);
+  const auto fault = writeSettings(saved, name);
   if (!fault || fault->kind == WriteFault::Kind::NotSynced) {
     preferences = std::move(saved);
     showScreen(Screen::CustomLists);

@@ -120,7 +120,8 @@ Preferences SettingsFile::ReadPreferences(ScreenArea screen, const DiskCalls& ca
   return std::move(onDisk.decoded->settings);
 }
 
-std::optional<WriteFault> SettingsFile::WritePreferences(Preferences& preferences, const DiskCalls& calls) {
+std::optional<WriteFault> SettingsFile::WritePreferences(Preferences& preferences, const DiskCalls& calls,
+                                                         const std::string& savedList) {
   if (!preferences.ProgramOK) return std::nullopt;
   if (path_.empty()) return WriteFault{WriteFault::Kind::NoFolder, {}, {}};
   std::error_code error;
@@ -131,11 +132,11 @@ std::optional<WriteFault> SettingsFile::WritePreferences(Preferences& preference
   // the write begins again under the lock of the new file.
   const auto deadline = std::chrono::steady_clock::now() + lockPatience_;
   bool lockLost = false;
-  auto fault = writeUnderLock(preferences, calls, lockLost);
+  auto fault = writeUnderLock(preferences, calls, savedList, lockLost);
   while (lockLost) {
     if (std::chrono::steady_clock::now() >= deadline)
       return WriteFault{WriteFault::Kind::InUse, {lockPath(), EWOULDBLOCK}, {}};
-    fault = writeUnderLock(preferences, calls, lockLost);
+    fault = writeUnderLock(preferences, calls, savedList, lockLost);
   }
   return fault;
 }
@@ -153,7 +154,7 @@ bool SettingsFile::catchUp(Preferences& preferences) {
 
 // From the read to the replace, so that another copy's write neither comes between nor is written over.
 std::optional<WriteFault> SettingsFile::writeUnderLock(Preferences& preferences, const DiskCalls& calls,
-                                                       bool& lockLost) {
+                                                       const std::string& savedList, bool& lockLost) {
   lockLost = false;
   const FileLock lock(lockPath(), lockPatience_, calls);
   if (auto fault = faultOf(lock, lockPath())) return fault;
@@ -165,14 +166,12 @@ std::optional<WriteFault> SettingsFile::writeUnderLock(Preferences& preferences,
   const fs::path& target = std::get<fs::path>(followed);
   removeLeftoversOf(target);
 
-  auto lists = merged(onDisk, preferences);
+  auto lists = merged(onDisk, preferences, savedList);
   if (const auto* conflict = std::get_if<ListConflict>(&lists)) {
-    // Lists that a damaged file may have lost stay this copy's, however many.
+    // Lists that a damaged file may have lost stay this copy's, however many, and the refused change goes.
     const ListsByName theirs = theirLists(onDisk);
-    if (std::ssize(theirs) <= kMaxCustomLists) {
-      replaceLists(preferences, theirs);
-      ownLists_ = theirs;
-    }
+    if (std::ssize(theirs) <= kMaxCustomLists) ownLists_ = theirs;
+    replaceLists(preferences, ownLists_);
     return WriteFault{WriteFault::Kind::OtherCopysChange, {}, *conflict};
   }
   if (auto fault = keepDamageAside(onDisk, calls)) return fault;
@@ -215,20 +214,30 @@ ListsByName SettingsFile::theirLists(const OnDisk& onDisk) const {
   for (const std::string& name : onDisk.decoded->listsWithoutVerbs) {
     if (ownLists_.contains(name)) theirs[name] = ownLists_.at(name);
   }
-  if (onDisk.decoded->listsLost) theirs.merge(ListsByName(ownLists_));
+  if (!onDisk.decoded->listsLost) return theirs;
+  // As one copy keeps no two names that differ only in case.
+  for (const auto& [name, verbs] : ownLists_) {
+    const auto sameName = [&](const auto& list) { return text::equalIgnoringCase(list.first, name); };
+    if (std::ranges::none_of(theirs, sameName)) theirs.emplace(name, verbs);
+  }
   return theirs;
 }
 
 std::variant<ListsByName, ListConflict> SettingsFile::merged(const OnDisk& onDisk,
-                                                             const Preferences& preferences) const {
-  return mergeLists(ownLists_, listsByName(preferences), theirLists(onDisk));
+                                                             const Preferences& preferences,
+                                                             const std::string& savedList) const {
+  const ListsByName ours = listsByName(preferences);
+  ListsByName asRead = ownLists_;
+  // The user has just seen it, so it is this copy's change even where it holds the verbs that were read.
+  if (asRead.contains(savedList) && ours.contains(savedList)) asRead.at(savedList).flip();
+  return mergeLists(asRead, ours, theirLists(onDisk));
 }
 
-// A copy with the same bytes holds it. A file that this program wrote after it found lists without verbs is
-// damaged no more than a copy that shows those lists without verbs.
+// A copy with the same bytes holds it, if it is still there. A file that this program wrote after it found
+// lists without verbs is damaged no more than a copy that shows those lists without verbs.
 bool SettingsFile::isKeptAside(const OnDisk& onDisk) {
   const std::string& bytes = onDisk.file.bytes;
-  if (onDisk.isReadWhole() && (bytes == keptAside_ || bytes == written_)) return true;
+  if (onDisk.isReadWhole() && bytes == written_) return true;
   const bool ownWriting = onDisk.isOwnWriting();
   for (int copy = 1;; ++copy) {
     const fs::path name = unreadName(path_, copy);
@@ -237,7 +246,6 @@ bool SettingsFile::isKeptAside(const OnDisk& onDisk) {
         ownWriting ? decodeSettings(readUpTo(name, kLargestFile).bytes, Preferences()) : std::nullopt;
     if (holdsTheSame(name, onDisk.file) ||
         (shown && includes(shown->listsWithoutVerbs, onDisk.decoded->listsWithoutVerbs))) {
-      if (onDisk.isReadWhole()) keptAside_ = bytes;
       return true;
     }
   }
@@ -262,7 +270,6 @@ std::variant<fs::path, WriteFault> SettingsFile::copyAside(const OnDisk& onDisk,
       fault = syncFolder(copy.parent_path(), calls);
     }
     if (fault) return WriteFault{WriteFault::Kind::NotKeptAside, *fault, {}};
-    if (onDisk.isReadWhole()) keptAside_ = onDisk.file.bytes;
     return copy;
   }
 }

@@ -83,9 +83,11 @@ public:
   std::filesystem::path lockPath() const;
 
   // Writes nothing before ProgramOK. The other copy's write waits for this one to end. After a write, or a
-  // refusal for the other copy's change, `preferences` hold the lists as the file does.
+  // refusal for the other copy's change, `preferences` hold the lists as the file does. The list that the
+  // user saves, if any, is written as shown, whatever the other copy has done to it meanwhile.
   [[nodiscard]] std::optional<WriteFault> WritePreferences(Preferences& preferences,
-                                                           const DiskCalls& calls = {});
+                                                           const DiskCalls& calls = {},
+                                                           const std::string& savedList = {});
   // Takes into `preferences` what the other copy has saved or deleted since this one last read or wrote the
   // file, as a write would, without writing. False, with nothing changed, where a write would be refused.
   bool catchUp(Preferences& preferences);
@@ -94,9 +96,11 @@ private:
   struct OnDisk;
 
   OnDisk read(const Preferences& defaults) const;
-  std::optional<WriteFault> writeUnderLock(Preferences& preferences, const DiskCalls& calls, bool& lockLost);
+  std::optional<WriteFault> writeUnderLock(Preferences& preferences, const DiskCalls& calls,
+                                           const std::string& savedList, bool& lockLost);
   ListsByName theirLists(const OnDisk& onDisk) const;
-  std::variant<ListsByName, ListConflict> merged(const OnDisk& onDisk, const Preferences& preferences) const;
+  std::variant<ListsByName, ListConflict> merged(const OnDisk& onDisk, const Preferences& preferences,
+                                                 const std::string& savedList = {}) const;
   bool isKeptAside(const OnDisk& onDisk);
   std::optional<WriteFault> keepDamageAside(const OnDisk& onDisk, const DiskCalls& calls);
   std::variant<std::filesystem::path, WriteFault> copyAside(const OnDisk& onDisk, const DiskCalls& calls);
@@ -107,8 +111,7 @@ private:
   bool settingsRead_ = true;  // false if the start could not read the file that was there
   std::optional<Damage> damage_;
   std::optional<DiskFault> unreadable_;
-  std::string keptAside_;  // damaged bytes, all of a file, that a copy holds or shows the damage of
-  std::string written_;    // the bytes of this program's last write
+  std::string written_;  // the bytes of this program's last write
 };
 
 }  // namespace parlemo

@@ -247,10 +247,10 @@ DiskCalls wndMain::diskCalls() const {
 
 // The settings keep the frame of the last resize, and the text size of the moment, which help may have
 // lowered; the window goes on with them.
-std::optional<WriteFault> wndMain::writeSettings(Preferences& settings) {
+std::optional<WriteFault> wndMain::writeSettings(Preferences& settings, const std::string& savedList) {
   Preferences kept = settings;
   storeFrameWithoutHelp(kept);
-  const auto fault = settingsFile.WritePreferences(kept, diskCalls());
+  const auto fault = settingsFile.WritePreferences(kept, diskCalls(), savedList);
   settings.CustomListNames = std::move(kept.CustomListNames);
   settings.CustomLists = kept.CustomLists;
   settings.nCustomLists = kept.nCustomLists;

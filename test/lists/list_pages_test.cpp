@@ -459,6 +459,26 @@ TEST(ListEditor, AListForWhichTheOtherCopyHasLeftNoRoomStaysInTheEditor) {
   EXPECT_EQ(namesIn(app->preferences), namesIn(theirs)) << "for the list page";
 }
 
+// The list that the user saves is written as shown, even unchanged, whatever the other copy did to it.
+TEST(ListEditor, AListSavedUnchangedIsWrittenAsShownAfterTheOtherCopysDeleteOrChange) {
+  const std::function<void(Preferences&)> others[] = {
+      [](Preferences& theirs) { DeleteCustomList(theirs, 0); },
+      [](Preferences& theirs) { theirs.CustomLists[0].set(7); },
+  };
+  for (const auto& other : others) {
+    ListsDriver app(withLists({"Alpha", "Mu"}));
+    otherCopyWrites(app, other);
+    app.push(ListButton::Edit);
+    app.rename("Alpha");
+    app.save();
+    EXPECT_TRUE(app.messages.empty());
+    EXPECT_EQ(app.listNames(), (Names{"Alpha", "Mu"}));
+    const Preferences inFile = SettingsFile(app->environment.folders).ReadPreferences({});
+    EXPECT_EQ(namesIn(inFile), (Names{"Alpha", "Mu"}));
+    EXPECT_EQ(inFile.CustomLists[0], VerbSet().set(0));
+  }
+}
+
 TEST(CustomListPage, ADeleteOfAListThatTheOtherCopyHasChangedMeanwhileSaysThatItIsKept) {
   ListsDriver app(withLists({"Alpha", "Mu"}));
   otherCopyWrites(app, [](Preferences& theirs) { theirs.CustomLists[0].set(7); });

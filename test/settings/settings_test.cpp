@@ -919,7 +919,7 @@ TEST_F(SettingsFileTest, AFileMendedDuringTheRunKeepsItsSettings) {
 
 // The file was replaced by another program's with 60 other lists and a stray byte: whole in its lists, it
 // counts as the other's. A file that lost lists keeps this copy's, and with too many for the room, the
-// write is refused, with this copy's lists as they were.
+// write is refused, with this copy's lists as they were before it.
 TEST_F(SettingsFileTest, ADamagedFileOfOtherListsNeitherCrashesNorOverflows) {
   const auto sixty = [](std::string_view prefix) {
     Preferences p = defaults();
@@ -949,12 +949,37 @@ TEST_F(SettingsFileTest, ADamagedFileOfOtherListsNeitherCrashesNorOverflows) {
     } else {
       EXPECT_EQ(fault,
                 (WriteFault{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NoRoom, {}}}));
-      EXPECT_EQ(copy.settings.nCustomLists, 61) << "as they were";
+      EXPECT_EQ(copy.settings.nCustomLists, 60) << "as they were before the refused change";
+      EXPECT_FALSE(listsByName(copy.settings).contains("a"));
       EXPECT_TRUE(readFile(path) == cut);
     }
     fs::remove_all(folders.config);
     ASSERT_FALSE(writeFile(path, encodeSettings(sixty("Ours "))));
   }
+}
+
+// A copy aside that the user removes is made again before the damaged file is written over, and a file that
+// lost lists takes none of this copy's beside one of the same name in another case.
+TEST_F(SettingsFileTest, ARemovedCopyAsideIsMadeAgainAndNoNameComesTwiceInAnyCase) {
+  const fs::path path = folders.config / kFileName;
+  Preferences stored = defaults();
+  setLists(stored, "A=1 b=2");
+  ASSERT_FALSE(writeFile(path, encodeSettings(stored)));
+  Copy copy = started();
+  setLists(stored, "a=1 b=2");
+  const std::string damaged = encodeSettings(stored).substr(0, 75 + 4 + 99 + kMaxVerbs + 10);
+  ASSERT_FALSE(writeFile(path, damaged));
+  change(copy.settings, "c=3");
+  ASSERT_FALSE(copy.file.WritePreferences(copy.settings));
+  EXPECT_EQ(listsIn(path), "a=1 b=2 c=3");
+  EXPECT_TRUE(readFile(fs::path(path) += ".unread") == damaged);
+
+  fs::remove(fs::path(path) += ".unread");
+  fs::remove(path);
+  ASSERT_FALSE(writeFile(path, damaged));
+  change(copy.settings, "d=4");
+  ASSERT_FALSE(copy.file.WritePreferences(copy.settings));
+  EXPECT_TRUE(readFile(fs::path(path) += ".unread") == damaged) << "kept again";
 }
 
 // Without HOME there is no folder for the file: a first start, and every write told of.
