@@ -37,7 +37,8 @@ std::string whatWentWrong(const WriteFault& fault, const std::filesystem::path& 
   const std::string folder = fault.disk.file.string();
   switch (fault.kind) {
     case WriteFault::Kind::NoFolder:
-      return "The settings have no folder to be written to, as the environment variable HOME is not set.";
+      return "The settings have no folder to be written to, as the environment variable HOME is not set to a "
+             "full path.";
     case WriteFault::Kind::FolderNotMade:
       return "The folder " + folder + " could not be made for the settings file: " + reason + ".";
     case WriteFault::Kind::NoNewFile:
