@@ -70,6 +70,8 @@ public:
 
   // Empty without a folder for it.
   const std::filesystem::path& path() const { return path_; }
+  // For how long a write waits for the other copy's, from now on.
+  void setLockPatience(std::chrono::milliseconds patience) { lockPatience_ = patience; }
 
   // Without a file whose window frame can be read: the defaults for this screen, with EnterOptions set. What
   // a damaged file holds whole is kept, and the rest is taken from the defaults. A damaged file is kept

@@ -11,6 +11,8 @@
 namespace parlemo {
 namespace {
 
+constexpr std::chrono::milliseconds kPatienceWhenEnding{500};
+
 MessageDialog messageBox(std::string_view message, std::string_view explanation, bool offerCancel) {
   return {std::string(message), std::string(explanation), "O.K.", offerCancel};
 }
@@ -217,6 +219,8 @@ bool wndMain::Event_CancelClose() {
 }
 
 void wndMain::Event_Close() {
+  // Told to end, the program ends at once: the session that told it does not wait for long.
+  if (isToldToEnd()) settingsFile.setLockPatience(kPatienceWhenEnding);
   const auto fault = writeSettings(preferences);
   // What stands in the file's place was told of at the start, and is left as it is.
   if (!fault || (fault->kind == WriteFault::Kind::NotRead && isNotAFile(fault->disk))) return Quit();
