@@ -17,7 +17,8 @@ struct Environment {
   std::uint64_t seed = 0;
   // Whether the program may say where its windows go.
   bool placesWindows = true;
-  // The calls that decide whether a write of the settings lasts.
+  // The calls that decide whether a write of the settings lasts. Its `waiting` is told after the busy
+  // cursor is shown or put away.
   DiskCalls disk;
 };
 

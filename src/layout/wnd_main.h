@@ -59,15 +59,18 @@ public:
   void Event_Close();
   bool hasUnsavedList() const;
   // Writes these settings as a close would, at any moment: the window as the user has it, without what help
-  // has done to it. Returns why they could not be, in which case the file is as it was. After a write, or a
-  // refusal for the other copy's change, the lists are those of the file.
-  std::optional<WriteFault> writeSettings(Preferences& settings);
+  // has done to it, and the list that the user saves as shown. Returns why they could not be, in which case
+  // the file is as it was. After a write, or a refusal for the other copy's change, the lists are those of
+  // the file.
+  std::optional<WriteFault> writeSettings(Preferences& settings, const std::string& savedList = {});
   DiskCalls diskCalls() const;
   // Of settings that a write refused for the other copy's change: the page shows the lists of the file.
   void takeListsOf(const Preferences& settings);
   // At once, under this title: what went wrong, what it left, and what to mend before it is done `again`.
   void tellOfFailedWrite(const WriteFault& fault, std::string_view title, std::string_view situation,
                          std::string_view again = "");
+  // Of a write that stands, though a power cut may undo it: `done` says what it did.
+  void tellOfUnsyncedWrite(const WriteFault& fault, std::string_view done);
   // Once, at start-up, if the settings file was damaged or could not be read.
   void tellOfDamagedSettings();
 

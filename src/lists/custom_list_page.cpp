@@ -91,8 +91,12 @@ void wndMain::deleteCurrentList() {
   DeleteCustomList(remaining, row);
   // At once, as a save is: a list that came back after a power cut would pass for one still wanted.
   const auto fault = writeSettings(remaining);
-  if (!fault) {
+  if (!fault || fault->kind == WriteFault::Kind::NotSynced) {
     preferences = std::move(remaining);
+    if (fault) {
+      UpdateCLScreen();
+      tellOfUnsyncedWrite(*fault, "The list is deleted");
+    }
   } else if (fault->kind == WriteFault::Kind::OtherCopysChange) {
     takeListsOf(remaining);
     OKCancelMessage(

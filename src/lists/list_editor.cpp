@@ -61,7 +61,11 @@ void markUnsaved(wndMain& window) {
 }  // namespace
 
 void wndMain::openListEditor(ListEditMode editMode) {
-  // Said before the user has put work into a list that could not be saved.
+  // Said before the user has put work into a list that could not be saved. The other copy may have made room.
+  if (!hasRoomFor(preferences, editMode) && settingsFile.catchUp(preferences)) {
+    UpdateCLScreen();
+    if (!preferences.isCustomList(preferences.CustomListNo) && editMode != ListEditMode::New) return;
+  }
   if (!hasRoomFor(preferences, editMode)) return report(*this, ListFault::NoRoom);
 
   InThis2 = LoadCustomList(preferences, editMode);
@@ -106,15 +110,18 @@ void wndMain::listNameChanged() { markUnsaved(*this); }
 void wndMain::cl1bnSave_Action() {
   const std::string name = text::trim(vtEdit[Field::ListName].Text());
   const int verbCount = cl1lbVerbs[MoverList::Chosen].ListCount();
+  if (!hasRoomFor(preferences, preferences.CustomListMode)) settingsFile.catchUp(preferences);
   if (const auto fault = findListFault(preferences, name, verbCount)) return report(*this, *fault);
   Preferences saved = preferences;
   CommitCustomList(saved, name, InThis2);
   // At once, since a power cut, or a log-out that takes the display away, ends the program without a close.
   // A list that could not be written stays in the editor, unsaved.
-  const auto fault = writeSettings(saved);
-  if (!fault) {
+  const auto fault = writeSettings(saved, name);
+  if (!fault || fault->kind == WriteFault::Kind::NotSynced) {
     preferences = std::move(saved);
-    return showScreen(Screen::CustomLists);
+    showScreen(Screen::CustomLists);
+    if (fault) tellOfUnsyncedWrite(*fault, "The list is saved");
+    return;
   }
   if (fault->kind != WriteFault::Kind::OtherCopysChange)
     return tellOfFailedWrite(*fault, "Error - List not saved", "The list is still in the editor.",

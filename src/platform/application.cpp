@@ -37,6 +37,7 @@ char* arguments[] = {programName, nullptr};
 int argumentCount = 1;
 
 int signalPipe[2] = {-1, -1};
+bool toldToEnd = false;
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // A signal handler may do next to nothing, so it only wakes the event loop through a pipe. One that comes
@@ -124,27 +125,41 @@ Application::Application(std::string_view iconSvg) : endingSignals_(pipeOfEnding
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(iconOf(iconSvg));
   applyStyle();
+  // From now on, as a message of the start-up may wait for its answer.
+  endingSignal_ = std::make_unique<QSocketNotifier>(endingSignals_, QSocketNotifier::Read);
+  QObject::connect(endingSignal_.get(), &QSocketNotifier::activated, [this] { end(); });
+  QObject::connect(application_.get(), &QApplication::commitDataRequest, endingSignal_.get(),
+                   [this] { end(); });
 }
 
 Application::~Application() = default;
 
 int Application::Run(Window& mainWindow) {
-  QSocketNotifier endingSignal(endingSignals_, QSocketNotifier::Read);
-  const auto close = [this, &mainWindow] {
-    // Left unread, the signal would be reported again and again while a message of the close is open.
-    char signal = 0;
-    while (read(endingSignals_, &signal, 1) == 1) continue;
+  mainWindow_ = &mainWindow;
+  // Told during the start-up, while its message waited.
+  if (toldToEnd) {
     mainWindow.Close();
-  };
-  QObject::connect(&endingSignal, &QSocketNotifier::activated, close);
-  QObject::connect(application_.get(), &QApplication::commitDataRequest, &endingSignal, close);
+    return 0;
+  }
   return QApplication::exec();
+}
+
+void Application::end() {
+  // Left unread, the signal would be reported again and again while a message of the close is open.
+  char signal = 0;
+  while (read(endingSignals_, &signal, 1) == 1) continue;
+  // The session ends the program soon anyway, and no one may be there to answer.
+  toldToEnd = true;
+  if (mainWindow_) mainWindow_->Close();
+  Quit();
 }
 
 void Quit() {
   // Without a running loop, Qt would end every later one at once instead.
   if (QThread::currentThread()->loopLevel() > 0) QApplication::exit();
 }
+
+bool isToldToEnd() { return toldToEnd; }
 
 void showBusy(bool busy) {
   if (busy) {

@@ -7,6 +7,7 @@
 #include "platform/window.h"
 
 class QApplication;
+class QSocketNotifier;
 
 namespace parlemo {
 
@@ -17,15 +18,22 @@ public:
   ~Application();
 
   // Runs until Quit. A log-out, SIGTERM, SIGINT or SIGHUP raises the window's Closed event without asking,
-  // also one that came before the loop ran.
+  // also one that came before the loop ran, and ends the program: every message then goes unshown, and
+  // one that waits for its answer is put away, also one of the start-up.
   int Run(Window& mainWindow);
 
 private:
+  void end();
+
   int endingSignals_;
   std::unique_ptr<QApplication> application_;
+  std::unique_ptr<QSocketNotifier> endingSignal_;
+  Window* mainWindow_ = nullptr;
 };
 
 void Quit();
+// Since a log-out or an ending signal: no message is shown.
+bool isToldToEnd();
 // The busy cursor over every window of the program, while a handler waits.
 void showBusy(bool busy);
 

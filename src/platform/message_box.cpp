@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "platform/application.h"
 #include "platform/button_widget.h"
 #include "platform/qt.h"
 
@@ -66,6 +67,7 @@ void fill(QDialog& dialog, const MessageDialog& content) {
 }
 
 bool show(const MessageDialog& content, Window& window, Qt::WindowModality modality) {
+  if (isToldToEnd()) return !content.CancelVisible;
   Deferred::runAll();
   QDialog dialog(&window.widget());
   dialog.setWindowTitle(window.widget().windowTitle());

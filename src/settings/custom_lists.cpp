@@ -55,11 +55,12 @@ bool isChanged(const ListsByName& asRead, const ListsByName& now, const std::str
   return !now.contains(name) || !has(asRead, name, now.at(name));
 }
 
-// As one copy refuses a second list of a name, whatever its case.
+// As one copy refuses a second list of a name, whatever its case: a list that this copy has made or changed
+// and one that the other has made.
 std::optional<std::string> nameTaken(const ListsByName& asRead, const ListsByName& ours,
                                      const ListsByName& theirs) {
   for (const auto& [ourName, ourVerbs] : ours) {
-    if (asRead.contains(ourName)) continue;
+    if (!isChanged(asRead, ours, ourName)) continue;
     for (const auto& [theirName, theirVerbs] : theirs) {
       if (!asRead.contains(theirName) && text::equalIgnoringCase(ourName, theirName)) return theirName;
     }
@@ -126,6 +127,7 @@ void replaceLists(Preferences& store, const ListsByName& lists) {
   int slot = 0;
   store.CustomListNo = kNoList;
   for (const auto& [name, verbs] : lists) {
+    if (slot == kMaxCustomLists) break;
     if (name == current) store.CustomListNo = slot;
     store.CustomListNames[slot] = name;
     store.CustomLists[slot++] = verbs;

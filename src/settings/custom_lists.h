@@ -42,7 +42,7 @@ void replaceLists(Preferences& store, const ListsByName& lists);
 // What the other copy of the program has done meanwhile that stands in the way of this copy's change.
 struct ListConflict {
   enum class Kind {
-    NameTaken,         // it made a list of a name that this copy's new list has, in any case of letters
+    NameTaken,         // it made a list of a name that this copy has made or changed, in any case of letters
     NoRoom,            // its new lists and this copy's do not fit together
     ChangedMeanwhile,  // it changed a list that this copy deletes or renames
   };

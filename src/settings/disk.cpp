@@ -4,8 +4,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
-#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <random>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -16,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 DiskFault faultOf(const fs::path& file) { return {file, errno}; }
+
+fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
 
 // Closes the file whatever happens.
 class Descriptor {
@@ -30,15 +33,21 @@ public:
   bool opened() const { return value_ >= 0; }
   operator int() const { return value_; }
   // A close can be the first to hear that the bytes did not reach the disk.
-  bool close() { return ::close(std::exchange(value_, -1)) == 0; }
+  bool close(const DiskCalls& calls) { return calls.close(std::exchange(value_, -1)) == 0; }
+  std::shared_ptr<const int> share() {
+    return {new int(std::exchange(value_, -1)), [](const int* value) {
+              ::close(*value);
+              delete value;
+            }};
+  }
 
 private:
   int value_;
 };
 
-bool writeAll(int to, std::string_view bytes) {
+bool writeAll(int to, std::string_view bytes, const DiskCalls& calls) {
   while (!bytes.empty()) {
-    const ssize_t wrote = ::write(to, bytes.data(), bytes.size());
+    const ssize_t wrote = calls.write(to, bytes.data(), bytes.size());
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote < 0) return false;
     bytes.remove_prefix(wrote);
@@ -50,73 +59,190 @@ bool writeAll(int to, std::string_view bytes) {
 std::optional<DiskFault> fill(Descriptor& file, const fs::path& path, std::string_view bytes,
                               const DiskCalls& calls, const fs::path& toldAs) {
   std::optional<DiskFault> fault;
-  if (!writeAll(file, bytes) || calls.syncFile(file) != 0 || !file.close()) fault = faultOf(toldAs);
+  if (!writeAll(file, bytes, calls) || calls.syncFile(file) != 0 || !file.close(calls))
+    fault = faultOf(toldAs);
   if (fault) ::unlink(path.c_str());
   return fault;
 }
 
-// Unique among the copies of the program and the threads of each.
+constexpr std::string_view kLeftoverMark = ".new-";
+
+// No earlier run can have left this name, not even one that had the same process number.
 fs::path temporaryBeside(const fs::path& file) {
-  static std::atomic<int> made = 0;
-  return fs::path(file) += ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++made);
+  thread_local std::mt19937_64 drawn{std::random_device()()};
+  char name[17];
+  std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(drawn()));
+  return fs::path(file) += std::string(kLeftoverMark) + name;
 }
 
 bool isSameFile(const struct stat& one, const struct stat& other) {
   return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-}  // namespace
-
-std::string DiskFault::reason() const { return std::generic_category().message(error); }
-
-fs::path followLinks(const fs::path& path) {
-  // As many links as the system itself follows.
-  constexpr int kLongestChain = 40;
-  fs::path file = path;
-  std::error_code error;
-  for (int link = 0; link < kLongestChain && fs::is_symlink(fs::symlink_status(file, error)); ++link) {
-    const fs::path target = fs::read_symlink(file, error);
-    if (error) break;
-    file = file.parent_path() / target;
-  }
-  return file.lexically_normal();
+fs::file_type typeOf(mode_t mode) {
+  if (S_ISDIR(mode)) return fs::file_type::directory;
+  if (S_ISFIFO(mode)) return fs::file_type::fifo;
+  if (S_ISCHR(mode)) return fs::file_type::character;
+  if (S_ISBLK(mode)) return fs::file_type::block;
+  if (S_ISSOCK(mode)) return fs::file_type::socket;
+  return fs::file_type::regular;
 }
 
-FileRead readUpTo(const fs::path& path, size_t limit) {
-  const Descriptor file(path, O_RDONLY);
-  if (!file.opened())
-    return {errno != ENOENT, {}, errno != ENOENT ? faultOf(path) : std::optional<DiskFault>()};
-  std::string bytes(limit + 1, '\0');
+std::optional<DiskFault> notRegular(const fs::path& path, const struct stat& named) {
+  if (S_ISREG(named.st_mode)) return std::nullopt;
+  return DiskFault{path, 0, typeOf(named.st_mode)};
+}
+
+// Up to `count` bytes from `offset`; fewer only at the end of the file.
+std::optional<std::string> readAt(int file, off_t offset, size_t count) {
+  std::string bytes(count, '\0');
   size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t read = ::read(file, bytes.data() + got, bytes.size() - got);
+  while (got < count) {
+    const ssize_t read = ::pread(file, bytes.data() + got, count - got, offset + static_cast<off_t>(got));
     if (read < 0 && errno == EINTR) continue;
-    if (read < 0) return {true, {}, faultOf(path)};
+    if (read < 0) return std::nullopt;
     if (read == 0) break;
     got += read;
   }
   bytes.resize(got);
-  return {true, std::move(bytes), std::nullopt};
+  return bytes;
 }
 
-std::optional<DiskFault> writeNewFile(const fs::path& path, std::string_view bytes, const DiskCalls& calls) {
-  Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
-  if (!file.opened()) return faultOf(path);
-  return fill(file, path, bytes, calls, path);
+constexpr size_t kChunk = 1 << 16;
+
+// Byte by byte, from the file that was read, where the file system refuses a second name for it.
+std::optional<DiskFault> copyBytes(int from, const fs::path& copy, const DiskCalls& calls) {
+  struct stat read {};
+  if (::fstat(from, &read) != 0) return faultOf(copy);
+  Descriptor written(copy, O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (!written.opened()) return faultOf(copy);
+  if (::fchmod(written, read.st_mode & 07777) != 0) {
+    const DiskFault fault = faultOf(copy);
+    ::unlink(copy.c_str());
+    return fault;
+  }
+  for (off_t offset = 0;; offset += kChunk) {
+    const auto bytes = readAt(from, offset, kChunk);
+    if (!bytes || !writeAll(written, *bytes, calls)) {
+      const DiskFault fault = faultOf(copy);
+      ::unlink(copy.c_str());
+      return fault;
+    }
+    if (bytes->size() < kChunk) break;
+  }
+  return fill(written, copy, "", calls, copy);
+}
+
+}  // namespace
+
+std::string DiskFault::reason() const {
+  switch (type) {
+    case fs::file_type::regular: break;
+    case fs::file_type::directory: return "it is a folder";
+    case fs::file_type::fifo: return "it is a named pipe";
+    case fs::file_type::character:
+    case fs::file_type::block: return "it is a device";
+    case fs::file_type::socket: return "it is a socket";
+    default: return "it is not a regular file";
+  }
+  return std::generic_category().message(error);
+}
+
+std::variant<fs::path, DiskFault> followLinks(const fs::path& path) {
+  // As many links as the system itself follows.
+  constexpr int kLongestChain = 40;
+  fs::path file = path;
+  for (int link = 0; link <= kLongestChain; ++link) {
+    std::error_code error;
+    const fs::path folder = fs::canonical(folderOf(file), error);
+    // A folder that is not there holds no link either; the write will say what is missing.
+    if (error) return file;
+    file = folder / file.filename();
+    if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) return DiskFault{file, error.value()};
+    file = folder / target;
+  }
+  return DiskFault{path, ELOOP};
+}
+
+FileRead readUpTo(const fs::path& path, size_t limit) {
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0) {
+    // Nothing there, or a link that leads to nothing yet.
+    if (errno == ENOENT) return {};
+    return {true, {}, faultOf(path), {}};
+  }
+  if (auto fault = notRegular(path, named)) return {true, {}, fault, {}};
+  // Without waiting, should a pipe take the file's place meanwhile.
+  Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (!file.opened()) {
+    if (errno == ENOENT) return {};
+    return {true, {}, faultOf(path), {}};
+  }
+  struct stat opened {};
+  if (::fstat(file, &opened) != 0) return {true, {}, faultOf(path), {}};
+  if (auto fault = notRegular(path, opened)) return {true, {}, fault, {}};
+  auto bytes = readAt(file, 0, limit + 1);
+  if (!bytes) return {true, {}, faultOf(path), {}};
+  return {true, std::move(*bytes), std::nullopt, file.share()};
+}
+
+bool holdsTheSame(const fs::path& file, const FileRead& read) {
+  if (!read.opened) return false;
+  struct stat copy {};
+  struct stat original {};
+  if (::stat(file.c_str(), &copy) != 0 || ::fstat(*read.opened, &original) != 0) return false;
+  if (isSameFile(copy, original)) return true;
+  if (!S_ISREG(copy.st_mode) || copy.st_size != original.st_size) return false;
+  const Descriptor kept(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (!kept.opened()) return false;
+  for (off_t offset = 0; offset < original.st_size; offset += kChunk) {
+    const auto ours = readAt(*read.opened, offset, kChunk);
+    const auto theirs = readAt(kept, offset, kChunk);
+    if (!ours || !theirs || *ours != *theirs) return false;
+  }
+  return true;
+}
+
+std::optional<DiskFault> keepWholeCopy(const FileRead& read, const fs::path& copy, const DiskCalls& calls) {
+  if (!read.opened) return DiskFault{copy, EBADF};
+  // A second name for the file that was read is whole at once, and keeps its permissions.
+  const std::string opened = "/proc/self/fd/" + std::to_string(*read.opened);
+  if (calls.link(opened.c_str(), copy.c_str()) == 0) {
+    if (calls.syncFile(*read.opened) != 0) {
+      const DiskFault fault = faultOf(copy);
+      ::unlink(copy.c_str());
+      return fault;
+    }
+  } else if (errno == EEXIST) {
+    return faultOf(copy);
+  } else if (auto fault = copyBytes(*read.opened, copy, calls)) {
+    return fault;
+  }
+  return syncFolder(folderOf(copy), calls);
 }
 
 NewVersion::NewVersion(const fs::path& file, std::string_view bytes, const DiskCalls& calls)
     : file_(file), calls_(calls) {
   struct stat old {};
   const bool replaces = ::stat(file.c_str(), &old) == 0;
-  temporary_ = temporaryBeside(file);
-  Descriptor written(temporary_, O_WRONLY | O_CREAT | O_EXCL);
-  // The new file keeps the old one's permissions.
-  if (!written.opened() || (replaces && ::fchmod(written, old.st_mode & 07777) != 0)) {
+  // A name that another writer has just taken is passed by.
+  constexpr int kTries = 10;
+  std::optional<Descriptor> written;
+  for (int attempt = 0; attempt < kTries && !(written && written->opened()); ++attempt) {
+    temporary_ = temporaryBeside(file);
+    written.emplace(temporary_, O_WRONLY | O_CREAT | O_EXCL);
+    if (!written->opened() && errno != EEXIST) break;
+  }
+  if (!written->opened()) {
+    fault_ = faultOf(folderOf(file));
+  } else if (replaces && ::fchmod(*written, old.st_mode & 07777) != 0) {
+    // The new file keeps the old one's permissions.
     fault_ = faultOf(file);
-    if (written.opened()) ::unlink(temporary_.c_str());
+    ::unlink(temporary_.c_str());
   } else {
-    fault_ = fill(written, temporary_, bytes, calls, file);
+    fault_ = fill(*written, temporary_, bytes, calls, file);
   }
   if (fault_) temporary_.clear();
 }
@@ -129,30 +255,41 @@ std::optional<DiskFault> NewVersion::putInPlace() {
   if (fault_) return fault_;
   if (calls_.rename(temporary_.c_str(), file_.c_str()) != 0) return faultOf(file_);
   temporary_.clear();
-  // Ignored, as the rename cannot be undone: until a power cut the file holds the new bytes.
-  (void)syncFolder(file_.parent_path(), calls_);
   return std::nullopt;
+}
+
+void removeLeftoversOf(const fs::path& file) {
+  const std::string leftover = file.filename().string() + std::string(kLeftoverMark);
+  std::error_code error;
+  for (fs::directory_iterator entry(folderOf(file), error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    const bool isLeftover = entry->path().filename().string().starts_with(leftover) &&
+                            entry->symlink_status(error).type() == fs::file_type::regular;
+    // One that cannot be removed harms no later write, which never takes a name that a run has used.
+    if (isLeftover) (void)::unlink(entry->path().c_str());
+  }
 }
 
 std::optional<DiskFault> syncFolder(const fs::path& folder, const DiskCalls& calls) {
   const fs::path name = folder.empty() ? "." : folder;
-  const Descriptor opened(name, O_RDONLY | O_DIRECTORY);
+  Descriptor opened(name, O_RDONLY | O_DIRECTORY);
   if (!opened.opened() || calls.syncFolder(opened) != 0) return faultOf(name);
   return std::nullopt;
 }
 
 FileLock::FileLock(const fs::path& path, std::chrono::milliseconds patience, const DiskCalls& calls)
     : path_(path) {
-  descriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (descriptor_ < 0) {
+  descriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (descriptor_ < 0 && errno != ELOOP) {
     // Left by another user, say, or a folder in its place: a descriptor for reading holds a lock too.
-    const DiskFault unopened = faultOf(path);
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor_ < 0) {
-      fault_ = errno == ENOENT ? unopened : faultOf(path);
-      return;
-    }
+    const int refused = errno;
+    descriptor_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Without a lock file, it is the folder that refused to hold one.
+    if (descriptor_ < 0) fault_ = errno == ENOENT ? DiskFault{folderOf(path), refused} : faultOf(path);
+  } else if (descriptor_ < 0) {
+    fault_ = faultOf(path);
   }
+  if (fault_) return;
   // A short hold, the usual kind, costs little more than itself, and a long one is asked after every few
   // milliseconds.
   using namespace std::chrono_literals;
@@ -187,7 +324,7 @@ FileLock::~FileLock() {
 bool FileLock::isStillNamed() const {
   struct stat named {};
   struct stat held {};
-  return ::stat(path_.c_str(), &named) == 0 && ::fstat(descriptor_, &held) == 0 && isSameFile(named, held);
+  return ::lstat(path_.c_str(), &named) == 0 && ::fstat(descriptor_, &held) == 0 && isSameFile(named, held);
 }
 
 }  // namespace parlemo

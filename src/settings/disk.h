@@ -1,52 +1,70 @@
 // What the settings file needs of the disk beyond the standard library: files that are replaced whole and
-// outlast a power cut, and a lock that keeps the writes of two copies of the program apart.
+// outlast a power cut, whole copies, and a lock that keeps the writes of two copies of the program apart.
 #pragma once
 
+#include <fcntl.h>
 #include <stdio.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace parlemo {
 
 // The calls that decide whether written bytes last. Tests put refusals in their place.
 struct DiskCalls {
+  std::function<ssize_t(int descriptor, const void* bytes, size_t count)> write = ::write;
   std::function<int(int descriptor)> syncFile = ::fdatasync;
+  std::function<int(int descriptor)> close = ::close;
   std::function<int(const char* from, const char* to)> rename = ::rename;
+  // A second name for a file, links followed; some file systems refuse it.
+  std::function<int(const char* from, const char* to)> link = [](const char* from, const char* to) {
+    return ::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
+  };
   std::function<int(int descriptor)> syncFolder = ::fsync;
   // Told true when a write starts to wait for another's lock, and false when the wait is over.
   std::function<void(bool)> waiting = [](bool) {};
 };
 
-// A call that the system refused: on which file, and its error number.
+// A call that the system refused: on which file or folder, and its error number. A path that names
+// something other than a regular file has no error number, but the type of what it names.
 struct DiskFault {
   std::filesystem::path file;
   int error = 0;
+  std::filesystem::file_type type = std::filesystem::file_type::regular;
 
-  std::string reason() const;  // in the system's words
+  std::string reason() const;  // in the system's words, or what the path names
   bool operator==(const DiskFault&) const = default;
 };
 
-// The file that a chain of symbolic links ends in, whether or not it is there.
-std::filesystem::path followLinks(const std::filesystem::path& path);
+// The file that a chain of symbolic links ends in, whether or not it is there, as the system finds it: each
+// link is read in the real folder that holds it.
+std::variant<std::filesystem::path, DiskFault> followLinks(const std::filesystem::path& path);
 
 struct FileRead {
   bool isThere = false;
   std::string bytes;
-  std::optional<DiskFault> fault;  // it is there, but could not be read
+  std::optional<DiskFault> fault;     // it is there, but could not be read, or is not a regular file
+  std::shared_ptr<const int> opened;  // the file read, for a whole copy of it
 };
-// Up to `limit` bytes; a longer file gives one more.
+// Links followed, a regular file only, and up to `limit` bytes of it; a longer file gives one more. What is
+// not a regular file is never opened, so neither a pipe nor a device is read.
 FileRead readUpTo(const std::filesystem::path& path, size_t limit);
 
-// Into a new file of this name, synced with its name; a name already taken fails with EEXIST, and a file
-// that cannot be written whole is removed.
-std::optional<DiskFault> writeNewFile(const std::filesystem::path& path, std::string_view bytes,
-                                      const DiskCalls& calls);
+// Whether this file holds every byte that the read found.
+bool holdsTheSame(const std::filesystem::path& file, const FileRead& read);
+
+// Under a new name: the file that was read, whole and with its permissions, synced with its name. A name
+// already taken fails with EEXIST.
+std::optional<DiskFault> keepWholeCopy(const FileRead& read, const std::filesystem::path& copy,
+                                       const DiskCalls& calls);
 
 // The next contents of a file, written and synced beside it, and then put in its place by one rename, so
 // that a kill or a full disk leaves the old file or the new one. Until then the old file is untouched;
@@ -58,10 +76,9 @@ public:
   NewVersion& operator=(const NewVersion&) = delete;
   ~NewVersion();
 
-  // Why it could not be written.
+  // Why it could not be written: its folder is named if no new file could be made there.
   const std::optional<DiskFault>& fault() const { return fault_; }
-  // Once this is done, the file holds the new bytes. Its folder is synced then, but a folder that cannot be
-  // synced takes nothing back: the new name is the one that every reader finds.
+  // Once this is done, the file holds the new bytes.
   std::optional<DiskFault> putInPlace();
 
 private:
@@ -71,12 +88,16 @@ private:
   std::optional<DiskFault> fault_;
 };
 
+// What a killed write may have left beside this file. Only a writer that holds the lock may call this, as
+// every writer holds it while its new version is there.
+void removeLeftoversOf(const std::filesystem::path& file);
+
 // For the names in it: a file made, renamed or removed there is lost in a power cut until this is done.
 std::optional<DiskFault> syncFolder(const std::filesystem::path& folder, const DiskCalls& calls);
 
 // An exclusive lock on a file of its own in an existing folder, held for as long as this object lasts. The
 // system lets go of it when its holder ends, however that ends, so a killed copy of the program never keeps
-// another waiting. A lock file that may only be read locks as well.
+// another waiting. A lock file that may only be read locks as well; one that is a link is never followed.
 class FileLock {
 public:
   FileLock(const std::filesystem::path& path, std::chrono::milliseconds patience, const DiskCalls& calls);
@@ -86,7 +107,8 @@ public:
 
   // Another holder kept it for all the patience.
   bool busy() const { return busy_; }
-  // Why it could not even be waited for.
+  // Why it could not even be waited for: the folder is named if there is no lock file and none can be
+  // made there, and a lock file that is a link fails with ELOOP.
   const std::optional<DiskFault>& fault() const { return fault_; }
   // False once its file has been removed or replaced: another copy may then hold a lock of the same name.
   bool isStillNamed() const;

@@ -16,6 +16,7 @@ constexpr std::string_view kFileName = "com.Dorove.brevander.preferences";
 constexpr size_t kLargestFile = 100'000;
 
 bool isThere(const fs::path& path) {
+  if (path.empty()) return false;
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
 }
@@ -36,12 +37,16 @@ std::vector<fs::path> foldersNamed(const fs::path& parent, std::string_view name
 // A symbolic link counts as there, whether or not its file is.
 fs::path locate(const UserFolders& folders) {
   std::vector<fs::path> places;
-  for (const fs::path& library : foldersNamed(folders.home, "library")) {
-    for (const fs::path& folder : foldersNamed(library, "preferences")) places.push_back(folder / kFileName);
+  if (!folders.home.empty()) {
+    for (const fs::path& library : foldersNamed(folders.home, "library")) {
+      for (const fs::path& folder : foldersNamed(library, "preferences"))
+        places.push_back(folder / kFileName);
+    }
   }
-  places.push_back(folders.config / kFileName);
+  if (!folders.config.empty()) places.push_back(folders.config / kFileName);
   const auto existing = std::ranges::find_if(places, isThere);
-  return existing != places.end() ? *existing : places.front();
+  if (existing != places.end()) return *existing;
+  return places.empty() ? fs::path() : places.front();
 }
 
 // NAME.unread, then NAME.unread-2, NAME.unread-3, ...: an earlier copy is never written over.
@@ -52,8 +57,10 @@ fs::path unreadName(const fs::path& path, int copy) {
 
 std::optional<WriteFault> faultOf(const FileLock& lock, const fs::path& path) {
   if (lock.busy()) return WriteFault{WriteFault::Kind::InUse, {path, EWOULDBLOCK}, {}};
-  if (lock.fault()) return WriteFault{WriteFault::Kind::LockNotTaken, *lock.fault(), {}};
-  return std::nullopt;
+  if (!lock.fault()) return std::nullopt;
+  // There is no lock file: the folder refused one.
+  if (lock.fault()->file != path) return WriteFault{WriteFault::Kind::NoNewFile, *lock.fault(), {}};
+  return WriteFault{WriteFault::Kind::LockNotTaken, *lock.fault(), {}};
 }
 
 bool includes(const std::vector<std::string>& names, const std::vector<std::string>& some) {
@@ -73,6 +80,8 @@ struct SettingsFile::OnDisk {
   bool isOwnWriting() const {
     return decoded && (decoded->whole || encodeSettings(decoded->settings) == file.bytes);
   }
+  // All of it is in `bytes`.
+  bool isReadWhole() const { return file.bytes.size() <= kLargestFile; }
 };
 
 SettingsFile::SettingsFile(const UserFolders& folders, std::chrono::milliseconds lockPatience)
@@ -86,6 +95,7 @@ Preferences SettingsFile::ReadPreferences(ScreenArea screen, const DiskCalls& ca
   OnDisk onDisk = read(defaults);
   damage_.reset();
   unreadable_ = onDisk.file.fault;
+  settingsRead_ = !unreadable_;
   if (onDisk.isDamaged() && !isKeptAside(onDisk)) {
     // Under the lock, as another copy that starts at the same moment may be keeping it aside too.
     const FileLock lock(lockPath(), lockPatience_, calls);
@@ -110,66 +120,89 @@ Preferences SettingsFile::ReadPreferences(ScreenArea screen, const DiskCalls& ca
   return std::move(onDisk.decoded->settings);
 }
 
-std::optional<WriteFault> SettingsFile::WritePreferences(Preferences& preferences, const DiskCalls& calls) {
+std::optional<WriteFault> SettingsFile::WritePreferences(Preferences& preferences, const DiskCalls& calls,
+                                                         const std::string& savedList) {
   if (!preferences.ProgramOK) return std::nullopt;
+  if (path_.empty()) return WriteFault{WriteFault::Kind::NoFolder, {}, {}};
   std::error_code error;
   fs::create_directories(path_.parent_path(), error);
-  if (error) return WriteFault{WriteFault::Kind::NotWritten, {path_.parent_path(), error.value()}, {}};
+  if (error) return WriteFault{WriteFault::Kind::FolderNotMade, {path_.parent_path(), error.value()}, {}};
 
   // A lock whose file was removed or replaced while it was held may no longer keep another copy out, so
   // the write begins again under the lock of the new file.
   const auto deadline = std::chrono::steady_clock::now() + lockPatience_;
   bool lockLost = false;
-  auto fault = writeUnderLock(preferences, calls, lockLost);
+  auto fault = writeUnderLock(preferences, calls, savedList, lockLost);
   while (lockLost) {
     if (std::chrono::steady_clock::now() >= deadline)
       return WriteFault{WriteFault::Kind::InUse, {lockPath(), EWOULDBLOCK}, {}};
-    fault = writeUnderLock(preferences, calls, lockLost);
+    fault = writeUnderLock(preferences, calls, savedList, lockLost);
   }
   return fault;
 }
 
+bool SettingsFile::catchUp(Preferences& preferences) {
+  if (path_.empty()) return false;
+  const OnDisk onDisk = read(preferences);
+  if (onDisk.file.fault || onDisk.isDamaged()) return false;
+  auto lists = merged(onDisk, preferences);
+  if (!std::holds_alternative<ListsByName>(lists)) return false;
+  ownLists_ = theirLists(onDisk);
+  replaceLists(preferences, std::get<ListsByName>(lists));
+  return true;
+}
+
 // From the read to the replace, so that another copy's write neither comes between nor is written over.
 std::optional<WriteFault> SettingsFile::writeUnderLock(Preferences& preferences, const DiskCalls& calls,
-                                                       bool& lockLost) {
+                                                       const std::string& savedList, bool& lockLost) {
   lockLost = false;
   const FileLock lock(lockPath(), lockPatience_, calls);
   if (auto fault = faultOf(lock, lockPath())) return fault;
-  const OnDisk onDisk = read(Preferences());
+  const OnDisk onDisk = read(preferences);
   if (onDisk.file.fault) return WriteFault{WriteFault::Kind::NotRead, *onDisk.file.fault, {}};
+  const auto followed = followLinks(path_);
+  if (const auto* fault = std::get_if<DiskFault>(&followed))
+    return WriteFault{WriteFault::Kind::NotRead, *fault, {}};
+  const fs::path& target = std::get<fs::path>(followed);
+  removeLeftoversOf(target);
 
-  const ListsByName theirs = theirLists(onDisk);
-  const ListsByName ours = listsByName(preferences);
-  auto merged = mergeLists(ownLists_, ours, theirs);
-  if (const auto* conflict = std::get_if<ListConflict>(&merged)) {
-    replaceLists(preferences, theirs);
-    ownLists_ = theirs;
+  auto lists = merged(onDisk, preferences, savedList);
+  if (const auto* conflict = std::get_if<ListConflict>(&lists)) {
+    // Lists that a damaged file may have lost stay this copy's, however many, and the refused change goes.
+    const ListsByName theirs = theirLists(onDisk);
+    if (std::ssize(theirs) <= kMaxCustomLists) ownLists_ = theirs;
+    replaceLists(preferences, ownLists_);
     return WriteFault{WriteFault::Kind::OtherCopysChange, {}, *conflict};
   }
   if (auto fault = keepDamageAside(onDisk, calls)) return fault;
 
-  ListsByName& lists = std::get<ListsByName>(merged);
-  Preferences written = preferences;
-  if (lists != ours) replaceLists(written, lists);
-  std::string bytes = encodeSettings(written);
-  NewVersion version(followLinks(path_), bytes, calls);
-  if (version.fault()) return WriteFault{WriteFault::Kind::NotWritten, *version.fault(), {}};
+  ListsByName& written = std::get<ListsByName>(lists);
+  // The start told that the settings of a file that it could not read come back once it can be.
+  Preferences settings = settingsRead_ || !onDisk.decoded ? preferences : onDisk.decoded->settings;
+  if (written != listsByName(settings)) replaceLists(settings, written);
+  std::string bytes = encodeSettings(settings);
+  NewVersion version(target, bytes, calls);
+  if (const auto& fault = version.fault()) {
+    const bool made = fault->file == target;
+    return WriteFault{made ? WriteFault::Kind::NotWritten : WriteFault::Kind::NoNewFile, *fault, {}};
+  }
   if (!lock.isStillNamed()) {
     lockLost = true;
     return std::nullopt;
   }
   if (auto fault = version.putInPlace()) return WriteFault{WriteFault::Kind::NotWritten, *fault, {}};
   // Only now, since after a failed write the file's old lists must not pass for newer ones.
-  ownLists_ = std::move(lists);
+  if (written != listsByName(preferences)) replaceLists(preferences, written);
+  ownLists_ = std::move(written);
   written_ = std::move(bytes);
-  preferences = std::move(written);
+  if (auto fault = syncFolder(target.parent_path(), calls))
+    return WriteFault{WriteFault::Kind::NotSynced, *fault, {}};
   return std::nullopt;
 }
 
 SettingsFile::OnDisk SettingsFile::read(const Preferences& defaults) const {
-  FileRead file = readUpTo(followLinks(path_), kLargestFile);
-  if (file.fault) file.fault->file = path_;
-  auto decoded = file.fault ? std::nullopt : decodeSettings(file.bytes, defaults);
+  FileRead file = readUpTo(path_, kLargestFile);
+  auto decoded = file.fault || !file.isThere ? std::nullopt : decodeSettings(file.bytes, defaults);
   return {std::move(file), std::move(decoded)};
 }
 
@@ -181,23 +214,38 @@ ListsByName SettingsFile::theirLists(const OnDisk& onDisk) const {
   for (const std::string& name : onDisk.decoded->listsWithoutVerbs) {
     if (ownLists_.contains(name)) theirs[name] = ownLists_.at(name);
   }
-  if (!onDisk.isOwnWriting()) theirs.merge(ListsByName(ownLists_));
+  if (!onDisk.decoded->listsLost) return theirs;
+  // As one copy keeps no two names that differ only in case.
+  for (const auto& [name, verbs] : ownLists_) {
+    const auto sameName = [&](const auto& list) { return text::equalIgnoringCase(list.first, name); };
+    if (std::ranges::none_of(theirs, sameName)) theirs.emplace(name, verbs);
+  }
   return theirs;
 }
 
-// A copy with the same bytes holds it. A file that this program wrote after it found lists without verbs is
-// damaged no more than a copy that shows those lists without verbs.
+std::variant<ListsByName, ListConflict> SettingsFile::merged(const OnDisk& onDisk,
+                                                             const Preferences& preferences,
+                                                             const std::string& savedList) const {
+  const ListsByName ours = listsByName(preferences);
+  ListsByName asRead = ownLists_;
+  // The user has just seen it, so it is this copy's change even where it holds the verbs that were read.
+  if (asRead.contains(savedList) && ours.contains(savedList)) asRead.at(savedList).flip();
+  return mergeLists(asRead, ours, theirLists(onDisk));
+}
+
+// A copy with the same bytes holds it, if it is still there. A file that this program wrote after it found
+// lists without verbs is damaged no more than a copy that shows those lists without verbs.
 bool SettingsFile::isKeptAside(const OnDisk& onDisk) {
   const std::string& bytes = onDisk.file.bytes;
-  if (bytes == keptAside_ || bytes == written_) return true;
+  if (onDisk.isReadWhole() && bytes == written_) return true;
   const bool ownWriting = onDisk.isOwnWriting();
   for (int copy = 1;; ++copy) {
-    const FileRead kept = readUpTo(unreadName(path_, copy), kLargestFile);
-    if (!kept.isThere) return false;
-    const auto shown = ownWriting ? decodeSettings(kept.bytes, Preferences()) : std::nullopt;
-    if (kept.bytes == bytes ||
+    const fs::path name = unreadName(path_, copy);
+    if (!isThere(name)) return false;
+    const auto shown =
+        ownWriting ? decodeSettings(readUpTo(name, kLargestFile).bytes, Preferences()) : std::nullopt;
+    if (holdsTheSame(name, onDisk.file) ||
         (shown && includes(shown->listsWithoutVerbs, onDisk.decoded->listsWithoutVerbs))) {
-      keptAside_ = bytes;
       return true;
     }
   }
@@ -211,20 +259,17 @@ std::optional<WriteFault> SettingsFile::keepDamageAside(const OnDisk& onDisk, co
   return std::nullopt;
 }
 
-// The bytes as they were read, under the first free name, synced before the file that they copy can be
-// written over; a copy that holds them already counts as kept. The file stays in its place.
+// The file that was read, under the first free name; a copy that holds it already counts as kept. The file
+// stays in its place.
 std::variant<fs::path, WriteFault> SettingsFile::copyAside(const OnDisk& onDisk, const DiskCalls& calls) {
-  const std::string& bytes = onDisk.file.bytes;
   for (int number = 1;; ++number) {
     const fs::path copy = unreadName(path_, number);
-    auto fault = writeNewFile(copy, bytes, calls);
+    auto fault = keepWholeCopy(onDisk.file, copy, calls);
     if (fault && fault->error == EEXIST) {
-      if (readUpTo(copy, kLargestFile).bytes != bytes) continue;
-      fault.reset();
+      if (!holdsTheSame(copy, onDisk.file)) continue;
+      fault = syncFolder(copy.parent_path(), calls);
     }
-    if (!fault) fault = syncFolder(copy.parent_path(), calls);
     if (fault) return WriteFault{WriteFault::Kind::NotKeptAside, *fault, {}};
-    keptAside_ = bytes;
     return copy;
   }
 }

@@ -1,6 +1,16 @@
-// Where the settings are kept between runs, and what happens when that goes wrong. The file is the user's
-// work: a damaged one gives back what is whole in it and is kept aside, a failed write leaves the old file
-// and says why, and two copies of the program that write at once keep each other's changes.
+// Where the settings are kept between runs, and what happens when that goes wrong. The rules, all of them:
+// - The file is the first of library/preferences/NAME in the home folder, in any case of letters, and
+//   NAME in the configuration folder that is there, links and all; a new one goes into the first whose
+//   folders exist. Links are followed as the system follows them. Without HOME there is no file.
+// - It is the program's only if it is a regular file that can be read. Anything else in its place is read
+//   as a first start, told at once, and never written over, opened in a way that can block, or copied.
+// - A file that is not read whole gives back all that is whole in it, and is kept aside as NAME.unread,
+//   NAME.unread-2, ...: the whole file with its permissions, synced before anything is written over it.
+// - A write takes the lock beside the file, reads the file again, keeps the lists that the other copy has
+//   saved or deleted meanwhile (see mergeLists), and puts the new bytes in place by one rename once they
+//   are synced beside it. A run that could not read the file at its start writes only its lists into it.
+// - Every refused call is told at once as a WriteFault, which names the file or folder at fault and the
+//   system's reason; the file is then as it was, except for NotSynced, where the new file stands.
 #pragma once
 
 #include <chrono>
@@ -25,15 +35,19 @@ struct UserFolders {
 // Why a write left the file as it was.
 struct WriteFault {
   enum class Kind {
-    NotWritten,        // the system refused a call on `disk.file`
-    NotRead,           // the file could not be read, and nothing is written over what was not read
-    NotKeptAside,      // the file is damaged, and nothing writes over it before a copy is kept
-    LockNotTaken,      // the lock file could not be opened or locked
-    InUse,             // another copy of the program held the lock file for all of kLockPatience
+    NoFolder,       // HOME is not set, so there is no folder for the file
+    FolderNotMade,  // its folder `disk.file` could not be made
+    NoNewFile,      // no file could be made in the folder `disk.file`: neither the lock nor the new version
+    NotWritten,     // the system refused a call on the file `disk.file`
+    NotSynced,      // written, but its folder `disk.file` could not be synced: a power cut may undo it
+    NotRead,        // the file could not be read or is not a regular one, and is left as it is
+    NotKeptAside,   // the file is damaged, and nothing writes over it before a copy is kept
+    LockNotTaken,   // the lock file could not be opened or locked; ELOOP: it is a link
+    InUse,          // another copy of the program held the lock file for all of kLockPatience
     OtherCopysChange,  // the other copy's change meanwhile stands in the way of this one
   };
   Kind kind;
-  DiskFault disk;         // which file, and the system's reason, for all but the last
+  DiskFault disk;         // which file, and the system's reason, for all but the first and the last
   ListConflict conflict;  // for the last
 
   bool operator==(const WriteFault&) const = default;
@@ -52,48 +66,54 @@ inline constexpr std::chrono::seconds kLockPatience{10};
 
 class SettingsFile {
 public:
-  // An existing file is used where it is. A new one goes into library/preferences in the home folder if those
-  // folders exist, in any case of letters, and otherwise into the configuration folder.
   explicit SettingsFile(const UserFolders& folders, std::chrono::milliseconds lockPatience = kLockPatience);
 
+  // Empty without a folder for it.
   const std::filesystem::path& path() const { return path_; }
+  // For how long a write waits for the other copy's, from now on.
+  void setLockPatience(std::chrono::milliseconds patience) { lockPatience_ = patience; }
 
   // Without a file whose window frame can be read: the defaults for this screen, with EnterOptions set. What
-  // a damaged file holds whole is kept, and the rest is taken from the defaults. A damaged file is copied
-  // under its name plus ".unread", or ".unread-2" and so on beside earlier copies, unless one of them holds
-  // it already or shows the same damage; it stays in its place all the same.
+  // a damaged file holds whole is kept, and the rest is taken from the defaults. A damaged file is kept
+  // aside unless a copy holds it already or shows the same damage; it stays in its place all the same.
   Preferences ReadPreferences(ScreenArea screen, const DiskCalls& calls = {});
   // Of the last read, for the user to be told: set if it found the file damaged and not yet kept aside,
   // whether or not it could keep it aside now.
   const std::optional<Damage>& damage() const { return damage_; }
-  // Of the last read: why a file that is there could not be read at all.
+  // Of the last read: why a file that is there could not be read at all, or what stands in its place.
   const std::optional<DiskFault>& unreadable() const { return unreadable_; }
   std::filesystem::path lockPath() const;
 
-  // Writes nothing before ProgramOK. A damaged file is never written over before it has been kept aside,
-  // nor a file that cannot be read. The program may be open twice: the lists that the other has saved or
-  // deleted meanwhile stay so (see mergeLists), and the other's write waits for this one to end. After a
-  // write, or a refusal for the other copy's change, `preferences` hold the lists as the file does.
+  // Writes nothing before ProgramOK. The other copy's write waits for this one to end. After a write, or a
+  // refusal for the other copy's change, `preferences` hold the lists as the file does. The list that the
+  // user saves, if any, is written as shown, whatever the other copy has done to it meanwhile.
   [[nodiscard]] std::optional<WriteFault> WritePreferences(Preferences& preferences,
-                                                           const DiskCalls& calls = {});
+                                                           const DiskCalls& calls = {},
+                                                           const std::string& savedList = {});
+  // Takes into `preferences` what the other copy has saved or deleted since this one last read or wrote the
+  // file, as a write would, without writing. False, with nothing changed, where a write would be refused.
+  bool catchUp(Preferences& preferences);
 
 private:
   struct OnDisk;
 
   OnDisk read(const Preferences& defaults) const;
-  std::optional<WriteFault> writeUnderLock(Preferences& preferences, const DiskCalls& calls, bool& lockLost);
+  std::optional<WriteFault> writeUnderLock(Preferences& preferences, const DiskCalls& calls,
+                                           const std::string& savedList, bool& lockLost);
   ListsByName theirLists(const OnDisk& onDisk) const;
+  std::variant<ListsByName, ListConflict> merged(const OnDisk& onDisk, const Preferences& preferences,
+                                                 const std::string& savedList = {}) const;
   bool isKeptAside(const OnDisk& onDisk);
   std::optional<WriteFault> keepDamageAside(const OnDisk& onDisk, const DiskCalls& calls);
   std::variant<std::filesystem::path, WriteFault> copyAside(const OnDisk& onDisk, const DiskCalls& calls);
 
   std::filesystem::path path_;
   std::chrono::milliseconds lockPatience_;
-  ListsByName ownLists_;  // as this program last read or wrote them
+  ListsByName ownLists_;      // as this program last read or wrote them
+  bool settingsRead_ = true;  // false if the start could not read the file that was there
   std::optional<Damage> damage_;
   std::optional<DiskFault> unreadable_;
-  std::string keptAside_;  // damaged bytes that a copy holds or shows the damage of
-  std::string written_;    // the bytes of this program's last write
+  std::string written_;  // the bytes of this program's last write
 };
 
 }  // namespace parlemo

@@ -81,6 +81,7 @@ struct Reader {
   bool whole = true;
   bool frameRead = false;
   std::vector<bool> wholeLists;  // by slot
+  int namesRead = 0;
 
   std::optional<std::string_view> take(size_t count) {
     if (bytes.size() < count) {
@@ -149,6 +150,7 @@ struct Reader {
     if (!taken) return;
     if (!isWholeName(*taken)) return loseTheRest();
     value = *taken;
+    ++namesRead;
   }
 };
 
@@ -167,8 +169,11 @@ std::optional<DecodedSettings> decodeSettings(std::string_view bytes, const Pref
   if (!reader.frameRead) return std::nullopt;
   // Nothing of ours comes after the last list.
   reader.whole &= reader.bytes.empty();
+  bool listsLost = reader.namesRead < kMaxCustomLists;
   for (int slot = 0; slot < kMaxCustomLists; ++slot) {
-    if (!reader.wholeLists.at(slot)) settings.CustomListNames[slot].clear();
+    if (reader.wholeLists.at(slot)) continue;
+    listsLost |= !text::trim(settings.CustomListNames[slot]).empty();
+    settings.CustomListNames[slot].clear();
   }
   compactCustomLists(settings);
   std::vector<std::string> withoutVerbs;
@@ -178,7 +183,7 @@ std::optional<DecodedSettings> decodeSettings(std::string_view bytes, const Pref
   reader.whole &= withoutVerbs.empty();
   // The current list may have been lost with the damage.
   if (!reader.whole && !settings.isCustomList(settings.CustomListNo)) settings.CustomListNo = kNoList;
-  return DecodedSettings{std::move(settings), reader.whole, std::move(withoutVerbs)};
+  return DecodedSettings{std::move(settings), reader.whole, std::move(withoutVerbs), listsLost};
 }
 
 }  // namespace parlemo

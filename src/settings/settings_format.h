@@ -20,6 +20,8 @@ struct DecodedSettings {
   bool whole = true;
   // The program saves no list without verbs, so these were zeroed. They keep their names.
   std::vector<std::string> listsWithoutVerbs;
+  // The damage may have taken lists: a name, or the verbs of a named list, could not be read.
+  bool listsLost = false;
 };
 
 // Nothing if not even the window's frame can be read. Whatever the bytes hold, the result is fit for use:

@@ -11,6 +11,8 @@
 namespace parlemo {
 namespace {
 
+constexpr std::chrono::milliseconds kPatienceWhenEnding{500};
+
 MessageDialog messageBox(std::string_view message, std::string_view explanation, bool offerCancel) {
   return {std::string(message), std::string(explanation), "O.K.", offerCancel};
 }
@@ -29,21 +31,37 @@ std::string lockHeldTooLong(const std::filesystem::path& lock) {
          std::to_string(kLockPatience.count()) + " seconds";
 }
 
+bool isNotAFile(const DiskFault& fault) { return fault.type != std::filesystem::file_type::regular; }
+
 std::string whatWentWrong(const WriteFault& fault, const std::filesystem::path& path) {
   const std::string file = "The settings file " + path.string();
   const std::string reason = fault.disk.reason();
+  const std::string folder = fault.disk.file.string();
   switch (fault.kind) {
+    case WriteFault::Kind::NoFolder:
+      return "The settings have no folder to be written to, as the environment variable HOME is not set to a "
+             "full path.";
+    case WriteFault::Kind::FolderNotMade:
+      return "The folder " + folder + " could not be made for the settings file: " + reason + ".";
+    case WriteFault::Kind::NoNewFile:
+      return file + " could not be written, as no file could be made in its folder " + folder + ": " +
+             reason + ".";
     case WriteFault::Kind::NotWritten:
-      if (fault.disk.file == path.parent_path())
-        return "The folder " + fault.disk.file.string() +
-               " could not be made for the settings file: " + reason + ".";
+    case WriteFault::Kind::NotSynced:
       return "The settings file " + fault.disk.file.string() + " could not be written: " + reason + ".";
     case WriteFault::Kind::NotRead:
+      if (isNotAFile(fault.disk))
+        return file + " is not a file that Parlemo can use: " + reason + ". Nothing is written to it.";
       return file + " could not be read: " + reason + ". Nothing is written over it until it can be read.";
     case WriteFault::Kind::NotKeptAside:
       return file + " is damaged, and could not be copied aside as " + fault.disk.file.string() +
              " before being written over: " + reason + ". It is left as it was.";
     case WriteFault::Kind::LockNotTaken:
+      if (fault.disk.error == ELOOP)
+        return file + " could not be written: its lock file " + fault.disk.file.string() +
+               ", which keeps two copies of Parlemo from writing at once, is a link, and a lock is never "
+               "taken "
+               "through a link.";
       return file + " could not be written: its lock file " + fault.disk.file.string() +
              ", which keeps two copies of Parlemo from writing at once, could not be used: " + reason + ".";
     case WriteFault::Kind::InUse:
@@ -53,26 +71,39 @@ std::string whatWentWrong(const WriteFault& fault, const std::filesystem::path& 
   return file + " could not be written: another copy of Parlemo has changed the lists meanwhile.";
 }
 
+bool mayNotWrite(int error) { return isOneOf(error, {EACCES, EPERM, EROFS}); }
+
 // What to mend before trying again, for this fault alone.
 std::string whenToTryAgain(const WriteFault& fault, std::string_view again) {
   const std::string then = std::string(again) + ".";
   switch (fault.kind) {
+    case WriteFault::Kind::NoFolder:
+      return "When Parlemo is started with HOME set to your home folder, " + then;
     case WriteFault::Kind::InUse:
       return "When the other copy of Parlemo has finished writing, or has been closed, " + then;
     case WriteFault::Kind::NotRead:
+      if (isNotAFile(fault.disk)) return "When a settings file, or nothing, stands in its place, " + then;
       if (isOneOf(fault.disk.error, {EACCES, EPERM}))
         return "When you may read the file again, for instance once its permissions are mended, " + then;
+      if (fault.disk.error == ELOOP) return "When its links lead to a file, " + then;
       return "When the file can be read again, " + then;
     case WriteFault::Kind::LockNotTaken:
+      if (fault.disk.error == ELOOP) return "When the link is removed, " + then;
       if (isOneOf(fault.disk.error, {EACCES, EPERM}))
         return "When you may read the lock file, for instance once its permissions are mended, " + then;
+      break;
+    case WriteFault::Kind::NoNewFile:
+    case WriteFault::Kind::FolderNotMade:
+      if (mayNotWrite(fault.disk.error))
+        return "When you may write in the folder " + fault.disk.file.string() +
+               ", for instance once its permissions are mended, " + then;
       break;
     case WriteFault::Kind::OtherCopysChange: return "";
     default: break;
   }
   if (isOneOf(fault.disk.error, {ENOSPC, EFBIG, EDQUOT}))
     return "When the fault is mended, for instance by freeing some room on the disk, " + then;
-  if (isOneOf(fault.disk.error, {EACCES, EPERM, EROFS}))
+  if (mayNotWrite(fault.disk.error))
     return "When you may write there again, for instance once the permissions of the file and its folder are "
            "mended, " +
            then;
@@ -113,10 +144,21 @@ std::string whereTheCopyIs(const Damage& damage) {
 }
 
 std::string whatToDoAboutTheUnread(const DiskFault& fault) {
+  if (isNotAFile(fault))
+    return "When a settings file, or nothing, stands in its place, start Parlemo again to keep its settings.";
   if (isOneOf(fault.error, {EACCES, EPERM}))
     return "When you may read it again, for instance once its permissions are mended, start Parlemo again to "
            "have its settings and lists back.";
   return "When the fault is mended, start Parlemo again to have its settings and lists back.";
+}
+
+std::string whatIsNotRead(const DiskFault& fault) {
+  const std::string file = "The settings file " + fault.file.string();
+  if (isNotAFile(fault))
+    return file + " is not a file that Parlemo can use: " + fault.reason() +
+           ". Parlemo starts as on a first start, and neither reads nor writes it.";
+  return file + " could not be read: " + fault.reason() +
+         ". Parlemo starts as on a first start, and writes nothing over that file until it can be read.";
 }
 
 }  // namespace
@@ -177,29 +219,43 @@ bool wndMain::Event_CancelClose() {
 }
 
 void wndMain::Event_Close() {
-  if (const auto fault = writeSettings(preferences)) {
-    std::string left = "The file keeps the settings as they were last written.";
-    if (fault->kind == WriteFault::Kind::NotKeptAside)
-      left = "The lists that could be read are still in that file, and the next start reads them again.";
-    if (fault->kind == WriteFault::Kind::NotRead) left = "The file is left as it was.";
-    tellOfFailedWrite(*fault, "Error - Settings not saved",
-                      "The program closes without this run's changes to the settings. " + left);
+  // Told to end, the program ends at once: the session that told it does not wait for long.
+  if (isToldToEnd()) settingsFile.setLockPatience(kPatienceWhenEnding);
+  const auto fault = writeSettings(preferences);
+  // What stands in the file's place was told of at the start, and is left as it is.
+  if (!fault || (fault->kind == WriteFault::Kind::NotRead && isNotAFile(fault->disk))) return Quit();
+  if (fault->kind == WriteFault::Kind::NotSynced) {
+    tellOfUnsyncedWrite(*fault, "The settings are saved");
+    return Quit();
   }
+  std::error_code error;
+  std::string left = std::filesystem::exists(settingsFile.path(), error)
+                         ? "The file keeps the settings as they were last written."
+                         : "There is no settings file, so the next start is a first start.";
+  if (fault->kind == WriteFault::Kind::NoFolder) left = "The next start is a first start.";
+  if (fault->kind == WriteFault::Kind::NotKeptAside)
+    left = "The lists that could be read are still in that file, and the next start reads them again.";
+  if (fault->kind == WriteFault::Kind::NotRead) left = "The file is left as it was.";
+  tellOfFailedWrite(*fault, "Error - Settings not saved",
+                    "The program closes without this run's changes to the settings. " + left);
   Quit();
 }
 
 DiskCalls wndMain::diskCalls() const {
   DiskCalls calls = environment.disk;
-  calls.waiting = showBusy;
+  calls.waiting = [alsoTold = environment.disk.waiting](bool waits) {
+    showBusy(waits);
+    alsoTold(waits);
+  };
   return calls;
 }
 
 // The settings keep the frame of the last resize, and the text size of the moment, which help may have
 // lowered; the window goes on with them.
-std::optional<WriteFault> wndMain::writeSettings(Preferences& settings) {
+std::optional<WriteFault> wndMain::writeSettings(Preferences& settings, const std::string& savedList) {
   Preferences kept = settings;
   storeFrameWithoutHelp(kept);
-  const auto fault = settingsFile.WritePreferences(kept, diskCalls());
+  const auto fault = settingsFile.WritePreferences(kept, diskCalls(), savedList);
   settings.CustomListNames = std::move(kept.CustomListNames);
   settings.CustomLists = kept.CustomLists;
   settings.nCustomLists = kept.nCustomLists;
@@ -222,15 +278,20 @@ void wndMain::tellOfFailedWrite(const WriteFault& fault, std::string_view title,
   OKCancelMessage(title, explanation, false);
 }
 
+void wndMain::tellOfUnsyncedWrite(const WriteFault& fault, std::string_view done) {
+  std::string advice = fault.disk.error == EIO ? " The disk reported a fault: have it checked." : "";
+  OKCancelMessage("Error - Not safe from a power cut",
+                  std::string(done) + " in the settings file " + settingsFile.path().string() +
+                      ", but its folder " + fault.disk.file.string() +
+                      " could not be synced: " + fault.disk.reason() +
+                      ". Until the settings are written again, a power cut may undo this." + advice,
+                  false);
+}
+
 void wndMain::tellOfDamagedSettings() {
   if (const auto& unreadable = settingsFile.unreadable()) {
     OKCancelModal("Error - Settings file not read",
-                  "The settings file " + unreadable->file.string() +
-                      " could not be read: " + unreadable->reason() +
-                      ". Parlemo starts as on a first start, and writes nothing over that file until it "
-                      "can be read.\r\r" +
-                      whatToDoAboutTheUnread(*unreadable),
-                  false);
+                  whatIsNotRead(*unreadable) + "\r\r" + whatToDoAboutTheUnread(*unreadable), false);
     return;
   }
   const auto& damage = settingsFile.damage();

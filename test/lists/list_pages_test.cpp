@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "lists/list_buttons.h"
 #include "platform/files.h"
@@ -196,6 +199,63 @@ TEST(CustomListPage, WithAllPlacesTakenAListCanBeEditedButNotAdded) {
   EXPECT_EQ(app->preferences.CustomLists[60].count(), 702U);
 }
 
+// The room is judged by the file as it stands: the other copy has deleted a list meanwhile.
+TEST(CustomListPage, ARoomThatTheOtherCopyHasMadeMeanwhileTakesANewList) {
+  const Names names = numberedNames(kMaxCustomLists);
+  ListsDriver app(withLists(names));
+  otherCopyWrites(app, [](Preferences& theirs) { DeleteCustomList(theirs, 0); });
+  app.saveNewList("Ours");
+  EXPECT_TRUE(app.messages.empty());
+  EXPECT_EQ(app->ThisScreen, Screen::CustomLists);
+  Names expected(names.begin() + 1, names.end());
+  expected.push_back("Ours");
+  EXPECT_EQ(app.listNames(), expected);
+  EXPECT_EQ(namesIn(SettingsFile(app->environment.folders).ReadPreferences({})), expected);
+}
+
+// The lock file is named in the message, and a link in its place is told of as a link. While a save waits
+// for the other copy's lock, the busy cursor shows.
+TEST(Writing, ALockThatCannotBeTakenIsNamedAndAWaitForOneShowsTheBusyCursor) {
+  const std::pair<std::function<void(const std::filesystem::path&)>, std::string_view> locks[] = {
+      {[](const std::filesystem::path& lock) { std::filesystem::create_symlink("elsewhere", lock); },
+       ", which keeps two copies of Parlemo from writing at once, is a link, and a lock is never taken "
+       "through a link.\r\rThe list is still in the editor. When the link is removed, save it again."},
+      {[](const std::filesystem::path& lock) {
+         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+         lock.string().copy(address.sun_path, sizeof address.sun_path - 1);
+         ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+         close(socket);
+       },
+       ", which keeps two copies of Parlemo from writing at once, could not be used: No such device or "
+       "address.\r\rThe list is still in the editor. When the fault is mended, save it again."},
+  };
+  for (const auto& [make, told] : locks) {
+    ListsDriver app(withLists({"Alpha"}));
+    const std::filesystem::path lock = app->settingsFile.lockPath();
+    std::filesystem::remove(lock);
+    make(lock);
+    app.saveNewList("Beta");
+    ASSERT_EQ(app.messages.size(), 1U);
+    EXPECT_EQ(app.messages[0].explanation, "The settings file " + app->settingsFile.path().string() +
+                                               " could not be written: its lock file " + lock.string() +
+                                               std::string(told));
+  }
+
+  ListsDriver app(withLists({"Alpha"}));
+  std::vector<bool> busy;
+  app->environment.disk.waiting = [&](bool) { busy.push_back(Robot::showsBusy()); };
+  std::optional<FileLock> other(std::in_place, app->settingsFile.lockPath(), std::chrono::milliseconds(0),
+                                DiskCalls());
+  std::jthread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.reset();
+  });
+  app.saveNewList("Beta");
+  EXPECT_EQ(busy, (std::vector{true, false}));
+  EXPECT_EQ(app.listNames(), (Names{"Alpha", "Beta"}));
+}
+
 TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {
   const std::pair<std::string_view, std::string_view> cases[] = {{"ALPHA ", "Error - Duplicate list name"},
                                                                  {"  ", "Error - No list name"},
@@ -217,9 +277,9 @@ TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {
 }
 
 // Each call that decides whether a write lasts, refused in turn, against each action that writes. Until the
-// rename the write fails and says so; from then on the file holds it, whatever the folder's sync says, and
-// the program's lists follow the file.
-TEST(Writing, EveryRefusedSyncOrRenameFailsTheWriteAndNothingAfterTheRenameDoes) {
+// rename the write fails and says so; from then on the file holds it, and the program's lists follow the
+// file, but a folder that cannot be synced is told of as a write that a power cut may undo.
+TEST(Writing, EveryRefusedSyncOrRenameFailsTheWriteAndARefusedFolderSyncIsToldOf) {
   enum class Call { FileSync, Rename, FolderSync };
   struct Action {
     std::string_view title;
@@ -227,6 +287,7 @@ TEST(Writing, EveryRefusedSyncOrRenameFailsTheWriteAndNothingAfterTheRenameDoes)
     std::function<void(ListsDriver&)> act;
     Names written;
     std::string_view situation;
+    std::string_view done;
   };
   const Action actions[] = {
       {"Error - List not saved",
@@ -237,14 +298,17 @@ TEST(Writing, EveryRefusedSyncOrRenameFailsTheWriteAndNothingAfterTheRenameDoes)
        },
        [](ListsDriver& app) { app.save(); }, Names{"Alpha", "Beta", "Mu"},
        "The list is still in the editor. The disk reported a fault: when it has been checked, save it "
-       "again."},
+       "again.",
+       "The list is saved"},
       {"Error - List not deleted", [](ListsDriver&) {},
        [](ListsDriver& app) { app.push(ListButton::Delete); }, Names{"Mu"},
-       "The list is still there. The disk reported a fault: when it has been checked, delete it again."},
+       "The list is still there. The disk reported a fault: when it has been checked, delete it again.",
+       "The list is deleted"},
       {"Error - Settings not saved", [](ListsDriver& app) { app->preferences.nFreeWords = 19; },
        [](ListsDriver& app) { app.requestClose(app.window()); }, Names{"Alpha", "Mu"},
        "The program closes without this run's changes to the settings. The file keeps the settings as they "
-       "were last written."},
+       "were last written.",
+       "The settings are saved"},
   };
   const auto refused = [](auto&&...) { return errno = EIO, -1; };
   for (const Call call : {Call::FileSync, Call::Rename, Call::FolderSync}) {
@@ -262,8 +326,14 @@ TEST(Writing, EveryRefusedSyncOrRenameFailsTheWriteAndNothingAfterTheRenameDoes)
 
       const Preferences inFile = SettingsFile(app->environment.folders).ReadPreferences({});
       if (call == Call::FolderSync) {
-        EXPECT_TRUE(app.messages.size() == (action.title.ends_with("deleted") ? 1U : 0U))
-            << "only the question";
+        const std::string folder = app->settingsFile.path().parent_path().string();
+        ASSERT_EQ(app.messages.size(), action.title.ends_with("deleted") ? 2U : 1U) << "and the question";
+        EXPECT_EQ(app.messages.back().message, "Error - Not safe from a power cut");
+        EXPECT_EQ(app.messages.back().explanation,
+                  std::string(action.done) + " in the settings file " + app->settingsFile.path().string() +
+                      ", but its folder " + folder +
+                      " could not be synced: Input/output error. Until the settings are written again, a "
+                      "power cut may undo this. The disk reported a fault: have it checked.");
         EXPECT_EQ(namesIn(inFile), action.written);
         EXPECT_EQ(inFile.nFreeWords == 19, action.title.ends_with("Settings not saved"));
         EXPECT_EQ(app->Visible() ? app.listNames() : action.written, action.written);
@@ -387,6 +457,26 @@ TEST(ListEditor, AListForWhichTheOtherCopyHasLeftNoRoomStaysInTheEditor) {
   const Preferences inFile = SettingsFile(app->environment.folders).ReadPreferences({});
   EXPECT_EQ(namesIn(inFile), namesIn(theirs));
   EXPECT_EQ(namesIn(app->preferences), namesIn(theirs)) << "for the list page";
+}
+
+// The list that the user saves is written as shown, even unchanged, whatever the other copy did to it.
+TEST(ListEditor, AListSavedUnchangedIsWrittenAsShownAfterTheOtherCopysDeleteOrChange) {
+  const std::function<void(Preferences&)> others[] = {
+      [](Preferences& theirs) { DeleteCustomList(theirs, 0); },
+      [](Preferences& theirs) { theirs.CustomLists[0].set(7); },
+  };
+  for (const auto& other : others) {
+    ListsDriver app(withLists({"Alpha", "Mu"}));
+    otherCopyWrites(app, other);
+    app.push(ListButton::Edit);
+    app.rename("Alpha");
+    app.save();
+    EXPECT_TRUE(app.messages.empty());
+    EXPECT_EQ(app.listNames(), (Names{"Alpha", "Mu"}));
+    const Preferences inFile = SettingsFile(app->environment.folders).ReadPreferences({});
+    EXPECT_EQ(namesIn(inFile), (Names{"Alpha", "Mu"}));
+    EXPECT_EQ(inFile.CustomLists[0], VerbSet().set(0));
+  }
 }
 
 TEST(CustomListPage, ADeleteOfAListThatTheOtherCopyHasChangedMeanwhileSaysThatItIsKept) {

@@ -2,6 +2,7 @@
 // is given the same input: it tells where the controls are, and what the real window should look like.
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -157,35 +158,38 @@ TEST_F(Program, SavesItsSettingsWhenItIsToldToEnd) {
   EXPECT_TRUE(savedSettings().TenseGroups[TenseGroup::Simple]);
 }
 
-// Nanoseconds on the processor, as the system counts them.
-double busyTime(const Process& process) {
-  return std::stod(readFile("/proc/" + std::to_string(process.id()) + "/schedstat"));
-}
-
-// The close's message waits for its answer however often the program is told to end, and the settings are
-// written once. Meanwhile the program is idle: a signal left unread would wake it again and again.
-TEST_F(Program, ToldToEndWhenItsSettingsCannotBeWrittenItSaysSoUntilAnswered) {
-  // The lock beside the settings file, which leads into a folder that is not there.
+// No one may be there to answer: told to end, the program writes once without asking, shows nothing, and
+// ends, also while a message waits for its answer.
+TEST_F(Program, ToldToEndItEndsWithoutAMessageAlsoWhileOneWaits) {
+  // The lock beside the settings file is a link, so every write is refused.
   std::filesystem::create_directories(desktop.home() / ".config");
   std::filesystem::create_symlink("missing/lock",
                                   desktop.home() / ".config" / "com.Dorove.brevander.preferences.lock");
-  ASSERT_NO_FATAL_FAILURE(start());
-  ASSERT_NO_FATAL_FAILURE(passSetUp());
   const auto windowsShown = [&] {
     const std::string found = desktop.run({"xdotool", "search", "--onlyvisible", "--name", "^Parlemo$"});
     return std::ranges::count(found, '\n');
   };
-  ASSERT_EQ(windowsShown(), 1);
-  for (int told = 0; told < 2; ++told) {
-    kill(process->id(), SIGTERM);
-    ASSERT_TRUE(eventually([&] { return windowsShown() == 2; })) << "the window and its message";
-    const double before = busyTime(*process);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_LT(busyTime(*process) - before, 100e6) << "the processor's nanoseconds while the message waits";
-    ASSERT_EQ(windowsShown(), 2) << "still";
+  // The message of the start-up, on what stands in the file's place.
+  const std::filesystem::path file = desktop.home() / ".config" / "com.Dorove.brevander.preferences";
+  ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+  process.emplace(desktop.onDesktop({PARLEMO_PROGRAM}));
+  ASSERT_TRUE(eventually([&] { return windowsShown() == 2; })) << "the window and its message";
+  EXPECT_EQ(process->stop(SIGTERM), 0);
+  std::filesystem::remove(file);
+
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    for (const bool waits : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "signal " << signal << (waits ? ", a message waits" : ""));
+      twin.restart([&] { std::filesystem::remove_all(twin.home() / ".config"); });
+      ASSERT_NO_FATAL_FAILURE(start());
+      ASSERT_NO_FATAL_FAILURE(passSetUp());
+      if (waits) {
+        xdotool({"key", "alt+F4"});
+        ASSERT_TRUE(eventually([&] { return windowsShown() == 2; })) << "the window and its message";
+      }
+      EXPECT_EQ(process->stop(signal), 0);
+    }
   }
-  xdotool({"key", "Return"});
-  EXPECT_EQ(process->wait(), 0);
 }
 
 // Held back until the program can take it, the signal comes at the earliest moment that it can.

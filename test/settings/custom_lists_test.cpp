@@ -124,7 +124,8 @@ TEST(CustomLists, TwoCopiesKeepEachOthersChangesOrRefuseTheirOwn) {
       {"a=1", "a=1 c=3", "a=1 c=4", ListConflict{NameTaken, "c"}},
       {"a=1", "a=1 c=3", "a=1 c=3", ListConflict{NameTaken, "c"}},
       {"a=1", "a=1 c=3", "a=1 C=4", ListConflict{NameTaken, "C"}},
-      {"a=1 c=2", "a=1 C=2", "a=1 c=2", "C=2 a=1"},  // a new case of letters for its own list
+      {"a=1 c=2", "a=1 C=2", "a=1 c=2", "C=2 a=1"},         // a new case of letters for its own list
+      {"b=2", "b=5", "B=2", ListConflict{NameTaken, "B"}},  // an edit, and a new case of letters for it
   };
   for (const auto& [asRead, ours, theirs, merged] : cases) {
     const auto result = mergeLists(lists(asRead), lists(ours), lists(theirs));

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -293,6 +295,9 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsItWasBeforeItIsWrittenOver) {
   EXPECT_TRUE(later.ReadPreferences(kScreen).EnterOptions);
   EXPECT_EQ(later.damage()->listsKept, 0);
   EXPECT_EQ(later.damage()->copy, copy("-2"));
+  // Another damaged file takes its place. Written into the file, it would be in the copy too, which is the
+  // file under a second name.
+  fs::remove(path);
   writeFile(path, "and again");
   ASSERT_FALSE(later.WritePreferences(preferences));
   EXPECT_EQ(readFile(copy("")).size(), damaged.size());
@@ -642,7 +647,7 @@ TEST_F(SettingsFileTest, ALockFileThatCanOnlyBeReadStillLocks) {
   fs::remove(file.lockPath());
   fs::create_symlink("missing/lock", file.lockPath());
   EXPECT_EQ(file.WritePreferences(preferences),
-            (WriteFault{WriteFault::Kind::LockNotTaken, {file.lockPath(), ENOENT}, {}}));
+            (WriteFault{WriteFault::Kind::LockNotTaken, {file.lockPath(), ELOOP}, {}}));
 }
 
 // A settings file kept in another folder through a link: one that leads nowhere yet is a first run, and the
@@ -680,10 +685,11 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsLeftAlone) {
   SettingsFile file(folders);
   Preferences preferences = file.ReadPreferences(kScreen);
   EXPECT_TRUE(preferences.EnterOptions);
-  EXPECT_EQ(file.unreadable(), (DiskFault{path, EISDIR}));
+  const DiskFault aFolder{path, 0, fs::file_type::directory};
+  EXPECT_EQ(file.unreadable(), aFolder);
   EXPECT_FALSE(file.damage());
   preferences.ProgramOK = true;
-  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{WriteFault::Kind::NotRead, {path, EISDIR}, {}}));
+  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{WriteFault::Kind::NotRead, aFolder, {}}));
   EXPECT_TRUE(fs::is_directory(path));
   EXPECT_FALSE(fs::exists(fs::path(path) += ".unread"));
 }
@@ -709,6 +715,282 @@ TEST_F(SettingsFileTest, TheLastFreePlaceGoesToTheCopyThatSavedFirst) {
   ASSERT_FALSE(second.file.WritePreferences(second.settings));
   ASSERT_FALSE(first.file.WritePreferences(first.settings));
   EXPECT_TRUE(listsIn(first.file.path()).ends_with("a=1")) << "after both close";
+}
+
+// Whatever stands in the file's place is looked at, not opened: a pipe would block the start, a device would
+// give bytes without end or be replaced by a file. It is told of, read as nothing, and left as it is.
+TEST_F(SettingsFileTest, OnlyARegularFileIsReadOrWritten) {
+  const fs::path path = folders.config / kFileName;
+  // Root may replace the system's own devices, so a fault would replace a device of the test's instead.
+  const auto linkToDevice = [&](std::string_view device, dev_t number) {
+    const fs::path own = home.path() / device;
+    const bool made = geteuid() == 0 && (mknod(own.c_str(), S_IFCHR | 0666, number) == 0 || errno == EEXIST);
+    fs::create_symlink(made ? own : fs::path("/dev") / device, path);
+  };
+  const std::tuple<std::string_view, std::function<void()>, fs::file_type> places[] = {
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, fs::file_type::fifo},
+      {"a link to the null device", [&] { linkToDevice("null", makedev(1, 3)); }, fs::file_type::character},
+      {"a link to random bytes", [&] { linkToDevice("urandom", makedev(1, 9)); }, fs::file_type::character},
+      {"a folder", [&] { fs::create_directory(path); }, fs::file_type::directory},
+  };
+  for (const auto& [name, make, type] : places) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folders.config);
+    fs::create_directories(folders.config);
+    make();
+    for (int run = 0; run < 2; ++run) {
+      Copy copy = started();
+      EXPECT_TRUE(copy.settings.EnterOptions);
+      EXPECT_EQ(copy.file.unreadable(), (DiskFault{path, 0, type}));
+      EXPECT_FALSE(copy.file.damage());
+      EXPECT_EQ(copy.file.WritePreferences(copy.settings),
+                (WriteFault{WriteFault::Kind::NotRead, {path, 0, type}, {}}));
+    }
+    EXPECT_EQ(fs::status(path).type(), type) << "left as it is";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folders.config), fs::directory_iterator()), 2)
+        << "beside it only the lock";
+  }
+}
+
+// As dotfiles set-ups have it: the configuration folder is a link, and so is the file in it, with a target
+// that leads out of the real folder. A chain of links that leads back to itself is told of.
+TEST_F(SettingsFileTest, LinksAreFollowedAsTheSystemFollowsThem) {
+  const fs::path dotfiles = home.path() / "dotfiles";
+  fs::create_directories(dotfiles / "config");
+  fs::create_directory_symlink("dotfiles/config", folders.config);
+  fs::create_symlink("../parlemo.preferences", folders.config / kFileName);
+  Preferences saved = everyFieldChanged();
+  saved.ProgramOK = true;
+  ASSERT_FALSE(writeFile(dotfiles / "parlemo.preferences", encodeSettings(saved)));
+
+  Copy copy = started();
+  EXPECT_FALSE(copy.settings.EnterOptions);
+  EXPECT_EQ(copy.settings.nCustomLists, 3);
+  change(copy.settings, "z=1");
+  ASSERT_FALSE(copy.file.WritePreferences(copy.settings));
+  EXPECT_EQ(decodeSettings(readFile(dotfiles / "parlemo.preferences"), defaults())->settings.nCustomLists, 4);
+  EXPECT_TRUE(fs::is_symlink(folders.config / kFileName));
+  EXPECT_FALSE(fs::exists(home.path() / "parlemo.preferences")) << "no stray";
+
+  fs::remove(folders.config / kFileName);
+  fs::create_symlink("loop", folders.config / kFileName);
+  fs::create_symlink(kFileName, folders.config / "loop");
+  Copy looped = started();
+  const DiskFault loop{folders.config / kFileName, ELOOP};
+  EXPECT_EQ(looped.file.unreadable(), loop);
+  EXPECT_EQ(looped.file.WritePreferences(looped.settings), (WriteFault{WriteFault::Kind::NotRead, loop, {}}));
+}
+
+// A damaged file is kept whole, however long, with its permissions: under a second name, or where the file
+// system refuses one, as a copy of every byte.
+TEST_F(SettingsFileTest, ADamagedFileIsKeptAsideWholeWithItsPermissions) {
+  const fs::path path = folders.config / kFileName;
+  std::string damaged = encodeSettings(everyFieldChanged());
+  damaged.resize(5'000'000, '\7');
+  DiskCalls withoutLinks;
+  withoutLinks.link = [](const char*, const char*) { return errno = EPERM, -1; };
+  // Neither the mode of a new file nor one that the umask gives.
+  constexpr fs::perms kMode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write;
+  for (const bool links : {true, false}) {
+    SCOPED_TRACE(links ? "with links" : "without links");
+    const DiskCalls calls = links ? DiskCalls() : withoutLinks;
+    fs::remove_all(folders.config);
+    writeFile(path, damaged);
+    fs::permissions(path, kMode);
+    SettingsFile file(folders);
+    Preferences preferences = file.ReadPreferences(kScreen, calls);
+    ASSERT_TRUE(file.damage());
+    EXPECT_EQ(file.damage()->copy, fs::path(path) += ".unread");
+    EXPECT_TRUE(readFile(file.damage()->copy) == damaged);
+    EXPECT_EQ(fs::status(file.damage()->copy).permissions(), kMode);
+    EXPECT_EQ(fs::hard_link_count(path), links ? 2U : 1U) << "a second name where the system allows one";
+    preferences.ProgramOK = true;
+    ASSERT_FALSE(file.WritePreferences(preferences, calls));
+    EXPECT_EQ(fs::status(path).permissions(), kMode);
+    EXPECT_TRUE(readFile(file.damage()->copy) == damaged) << "after the write too";
+    EXPECT_FALSE(fs::exists(fs::path(path) += ".unread-2"));
+  }
+}
+
+// The write loop goes on after an interruption and a short write; a close that reports a fault fails the
+// write, as the bytes may not be on the disk.
+TEST_F(SettingsFileTest, AWriteGoesOnWhenInterruptedAndFailsWithItsClose) {
+  Copy copy = started();
+  change(copy.settings, "a=1");
+  DiskCalls interrupted;
+  int writes = 0;
+  interrupted.write = [&](int descriptor, const void* bytes, size_t count) -> ssize_t {
+    if (writes++ % 2 == 0) return errno = EINTR, -1;
+    return ::write(descriptor, bytes, std::min<size_t>(count, 1000));
+  };
+  ASSERT_FALSE(copy.file.WritePreferences(copy.settings, interrupted));
+  EXPECT_EQ(listsIn(copy.file.path()), "a=1");
+
+  DiskCalls badClose;
+  badClose.close = [](int descriptor) { return ::close(descriptor), errno = EIO, -1; };
+  change(copy.settings, "b=2");
+  EXPECT_EQ(copy.file.WritePreferences(copy.settings, badClose),
+            (WriteFault{WriteFault::Kind::NotWritten, {copy.file.path(), EIO}, {}}));
+  EXPECT_EQ(listsIn(copy.file.path()), "a=1");
+}
+
+// A killed write leaves its new version behind. The next write removes it, and takes a name that no run
+// can have used before, also one in a sandbox where every start has the same process number.
+TEST_F(SettingsFileTest, WhatAKilledWriteLeftIsRemovedByTheNext) {
+  Copy copy = started();
+  ASSERT_FALSE(copy.file.WritePreferences(copy.settings));
+  const std::string pid = std::to_string(getpid());
+  const fs::path left[] = {fs::path(copy.file.path()) += ".new-" + pid + "-1",
+                           fs::path(copy.file.path()) += ".new-0123456789abcdef"};
+  for (const fs::path& leftover : left) writeFile(leftover, "half");
+  ASSERT_FALSE(copy.file.WritePreferences(copy.settings));
+  for (const fs::path& leftover : left) EXPECT_FALSE(fs::exists(leftover));
+}
+
+// The lock file is never followed: a link in its place makes nothing elsewhere, and is told of as a link.
+TEST_F(SettingsFileTest, ALockFileThatIsALinkIsNotFollowed) {
+  Copy copy = started();
+  fs::create_directories(folders.config);
+  fs::create_symlink("../outside", copy.file.lockPath());
+  EXPECT_EQ(copy.file.WritePreferences(copy.settings),
+            (WriteFault{WriteFault::Kind::LockNotTaken, {copy.file.lockPath(), ELOOP}, {}}));
+  EXPECT_FALSE(fs::exists(home.path() / "outside"));
+}
+
+// A folder that the user may not write, as an earlier run with other rights leaves one: there is no lock
+// file, and the folder is named as the fault.
+TEST_F(SettingsFileTest, AFolderThatMayNotBeWrittenIsNamedAsTheFault) {
+  fs::create_directories(folders.config);
+  fs::permissions(home.path(), fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(folders.config, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
+  const auto write = [&] {
+    SettingsFile file(folders);
+    Preferences preferences = file.ReadPreferences(kScreen);
+    preferences.ProgramOK = true;
+    const auto fault = file.WritePreferences(preferences);
+    if (!fault) return std::string("written");
+    return std::to_string(static_cast<int>(fault->kind)) + " " + fault->disk.file.string() + " " +
+           fault->disk.reason();
+  };
+  const std::string expected = std::to_string(static_cast<int>(WriteFault::Kind::NoNewFile)) + " " +
+                               folders.config.string() + " Permission denied";
+  if (geteuid() != 0) {
+    EXPECT_EQ(write(), expected);
+    return;
+  }
+  int result[2];
+  ASSERT_EQ(pipe(result), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(EXIT_FAILURE);
+    const std::string text = write();
+    [[maybe_unused]] const auto written = ::write(result[1], text.data(), text.size());
+    _exit(EXIT_SUCCESS);
+  }
+  close(result[1]);
+  std::string told;
+  char byte = 0;
+  while (read(result[0], &byte, 1) == 1) told += byte;
+  close(result[0]);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(told, expected);
+  EXPECT_FALSE(fs::exists(folders.config / (std::string(kFileName) + ".lock")));
+}
+
+// The start said that the settings of a file that it could not read come back once it can be, so a later
+// write keeps them, and only merges the lists.
+TEST_F(SettingsFileTest, AFileMendedDuringTheRunKeepsItsSettings) {
+  const fs::path path = folders.config / kFileName;
+  fs::create_directories(path);
+  Copy copy = started();
+  ASSERT_TRUE(copy.file.unreadable());
+  fs::remove(path);
+  Preferences mended = everyFieldChanged();
+  ASSERT_FALSE(writeFile(path, encodeSettings(mended)));
+  change(copy.settings, "z=1");
+  ASSERT_FALSE(copy.file.WritePreferences(copy.settings));
+  const Preferences written = decodeSettings(readFile(path), defaults()).value().settings;
+  EXPECT_EQ(written.MainFont, 18);
+  EXPECT_EQ(whatIsKept(written, mended), "| Alpha Mu z? Été");
+  EXPECT_EQ(copy.settings.nCustomLists, 4) << "the lists as the file holds them";
+}
+
+// The file was replaced by another program's with 60 other lists and a stray byte: whole in its lists, it
+// counts as the other's. A file that lost lists keeps this copy's, and with too many for the room, the
+// write is refused, with this copy's lists as they were before it.
+TEST_F(SettingsFileTest, ADamagedFileOfOtherListsNeitherCrashesNorOverflows) {
+  const auto sixty = [](std::string_view prefix) {
+    Preferences p = defaults();
+    p.ProgramOK = true;
+    for (int list = 0; list < 60; ++list) {
+      p.CustomListNames[list] = std::string(prefix) + std::to_string(100 + list);
+      p.CustomLists[list].set(1);
+    }
+    SortCustomLists(p);
+    return p;
+  };
+  const fs::path path = folders.config / kFileName;
+  ASSERT_FALSE(writeFile(path, encodeSettings(sixty("Ours "))));
+  const std::string theirs = encodeSettings(sixty("Theirs "));
+  const std::string cut = theirs.substr(0, theirs.size() - 51 * kMaxVerbs + 10);
+  for (const std::string& damaged : {theirs + '\0', cut}) {
+    Copy copy = started();
+    fs::remove(path);
+    ASSERT_FALSE(writeFile(path, damaged));
+    change(copy.settings, "a=1");
+    const auto fault = copy.file.WritePreferences(copy.settings);
+    const Preferences written = decodeSettings(readFile(path), defaults()).value().settings;
+    if (damaged.size() > theirs.size()) {
+      EXPECT_FALSE(fault);
+      EXPECT_EQ(written.nCustomLists, 61);
+      EXPECT_TRUE(fs::exists(fs::path(path) += ".unread"));
+    } else {
+      EXPECT_EQ(fault,
+                (WriteFault{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NoRoom, {}}}));
+      EXPECT_EQ(copy.settings.nCustomLists, 60) << "as they were before the refused change";
+      EXPECT_FALSE(listsByName(copy.settings).contains("a"));
+      EXPECT_TRUE(readFile(path) == cut);
+    }
+    fs::remove_all(folders.config);
+    ASSERT_FALSE(writeFile(path, encodeSettings(sixty("Ours "))));
+  }
+}
+
+// A copy aside that the user removes is made again before the damaged file is written over, and a file that
+// lost lists takes none of this copy's beside one of the same name in another case.
+TEST_F(SettingsFileTest, ARemovedCopyAsideIsMadeAgainAndNoNameComesTwiceInAnyCase) {
+  const fs::path path = folders.config / kFileName;
+  Preferences stored = defaults();
+  setLists(stored, "A=1 b=2");
+  ASSERT_FALSE(writeFile(path, encodeSettings(stored)));
+  Copy copy = started();
+  setLists(stored, "a=1 b=2");
+  const std::string damaged = encodeSettings(stored).substr(0, 75 + 4 + 99 + kMaxVerbs + 10);
+  ASSERT_FALSE(writeFile(path, damaged));
+  change(copy.settings, "c=3");
+  ASSERT_FALSE(copy.file.WritePreferences(copy.settings));
+  EXPECT_EQ(listsIn(path), "a=1 b=2 c=3");
+  EXPECT_TRUE(readFile(fs::path(path) += ".unread") == damaged);
+
+  fs::remove(fs::path(path) += ".unread");
+  fs::remove(path);
+  ASSERT_FALSE(writeFile(path, damaged));
+  change(copy.settings, "d=4");
+  ASSERT_FALSE(copy.file.WritePreferences(copy.settings));
+  EXPECT_TRUE(readFile(fs::path(path) += ".unread") == damaged) << "kept again";
+}
+
+// Without HOME there is no folder for the file: a first start, and every write told of.
+TEST(SettingsFileWithoutHome, IsAFirstStartAndToldOfAtEveryWrite) {
+  SettingsFile file(UserFolders{});
+  EXPECT_EQ(file.path(), fs::path());
+  Preferences preferences = file.ReadPreferences(kScreen);
+  EXPECT_TRUE(preferences.EnterOptions);
+  EXPECT_FALSE(file.unreadable() || file.damage());
+  preferences.ProgramOK = true;
+  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{WriteFault::Kind::NoFolder, {}, {}}));
 }
 
 }  // namespace

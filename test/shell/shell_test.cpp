@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "shell/window_frame.h"
 #include "support/disk_room.h"
@@ -87,18 +88,22 @@ TEST(StartUp, AListFoundWithoutVerbsIsDamageAndKeepsItsName) {
   EXPECT_TRUE(app->preferences.CustomLists[1].none());
 }
 
-// With no room for its copy, the damaged file stays in its place and unwritten, so that a start with room
-// gives back its lists.
+// Where the file system refuses a second name for the file, it is copied; with no room for its copy, the
+// damaged file stays in its place and unwritten, so that a start with room gives back its lists.
 TEST(StartUp, ADamagedFileOnAFullDiskIsNeitherMovedNorWrittenOver) {
   Driver app(withAlphaAndMu());
   const std::filesystem::path path = app->settingsFile.path();
   const std::string whole = readFile(path);
   const std::string damaged = whole.substr(0, whole.size() - 1);
   std::optional<DiskRoom> nearlyFull;
-  app.restart([&] {
-    writeFile(path, damaged);
-    nearlyFull.emplace(1000);
-  });
+  DiskCalls withoutLinks;
+  withoutLinks.link = [](const char*, const char*) { return errno = EPERM, -1; };
+  app.restart(
+      [&] {
+        writeFile(path, damaged);
+        nearlyFull.emplace(1000);
+      },
+      withoutLinks);
   ASSERT_EQ(app.messages.size(), 1U);
   EXPECT_EQ(
       app.messages[0].explanation,
@@ -106,7 +111,7 @@ TEST(StartUp, ADamagedFileOnAFullDiskIsNeitherMovedNorWrittenOver) {
           ".unread could not be written: File too large. The settings will not be saved over it until it can "
           "be.");
 
-  app.restart([&] { nearlyFull.reset(); });
+  app.restart([&] { nearlyFull.reset(); }, withoutLinks);
   ASSERT_EQ(app.messages.size(), 3U);
   EXPECT_EQ(app.messages[1].message, "Error - Settings not saved");
   EXPECT_EQ(
@@ -124,6 +129,46 @@ TEST(StartUp, ADamagedFileOnAFullDiskIsNeitherMovedNorWrittenOver) {
   app.restart();
   EXPECT_EQ(app.messages.size(), 3U) << "written whole";
   EXPECT_EQ(app->preferences.nCustomLists, 2);
+}
+
+// What stands in the file's place is told of once, at the start, and left as it is by the close; a file
+// that cannot be read is told of as that, with its own advice.
+TEST(StartUp, AFileThatCannotBeUsedIsToldOfOnceWithItsOwnAdvice) {
+  const auto pipe = [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
+  const auto folder = [](const std::filesystem::path& path) { std::filesystem::create_directory(path); };
+  const auto loop = [](const std::filesystem::path& path) { std::filesystem::create_symlink(path, path); };
+  const std::tuple<std::function<void(const std::filesystem::path&)>, std::string_view, bool> places[] = {
+      {pipe,
+       " is not a file that Parlemo can use: it is a named pipe. Parlemo starts as on a first start, and "
+       "neither reads nor writes it.\r\rWhen a settings file, or nothing, stands in its place, start Parlemo "
+       "again to keep its settings.",
+       false},
+      {folder,
+       " is not a file that Parlemo can use: it is a folder. Parlemo starts as on a first start, and neither "
+       "reads nor writes it.\r\rWhen a settings file, or nothing, stands in its place, start Parlemo again "
+       "to "
+       "keep its settings.",
+       false},
+      {loop,
+       " could not be read: Too many levels of symbolic links. Parlemo starts as on a first start, and "
+       "writes nothing over that file until it can be read.\r\rWhen the fault is mended, start Parlemo again "
+       "to have its settings and lists back.",
+       true},
+  };
+  for (const auto& [make, told, toldAtTheClose] : places) {
+    Driver app;
+    const std::filesystem::path path = app->settingsFile.path();
+    app.restart([&] {
+      std::filesystem::remove(path);
+      make(path);
+    });
+    ASSERT_EQ(app.messages.size(), 1U) << told;
+    EXPECT_EQ(app.messages[0].message, "Error - Settings file not read");
+    EXPECT_EQ(app.messages[0].explanation, "The settings file " + path.string() + std::string(told));
+    app->preferences.ProgramOK = true;
+    app.requestClose(app.window());
+    EXPECT_EQ(app.messages.size(), toldAtTheClose ? 2U : 1U) << told;
+  }
 }
 
 TEST(Closing, SavesTheChoicesAndTheFrameOfAWindowThatWasOnlyMoved) {
@@ -154,6 +199,22 @@ TEST(Closing, AWriteThatFailsSaysSoBeforeTheEndAndLeavesTheOldFileWhole) {
             " could not be written: File too large.\r\rThe program closes without this run's changes to "
             "the settings. The file keeps the settings as they were last written.");
   }
+}
+
+// Where there is no file, the close does not say that the file keeps anything.
+TEST(Closing, AFirstRunWhoseWriteFailsSaysThatTheNextStartIsAFirstStart) {
+  Driver app({.firstRun = true});
+  app->preferences.ProgramOK = true;
+  {
+    const DiskRoom nearlyFull(1000);
+    app.requestClose(app.window());
+  }
+  ASSERT_EQ(app.messages.size(), 1U);
+  EXPECT_EQ(
+      app.messages[0].explanation,
+      "The settings file " + app->settingsFile.path().string() +
+          " could not be written: File too large.\r\rThe program closes without this run's changes to the "
+          "settings. There is no settings file, so the next start is a first start.");
 }
 
 TEST(Closing, UnsavedListChangesAreAskedAboutAlsoByTheNavigationBar) {

@@ -39,22 +39,22 @@ Driver::Driver(Launch launch) : launch_(std::move(launch)) {
   this->launch();
 }
 
-void Driver::launch() {
+void Driver::launch(const DiskCalls& disk) {
   window_.reset();
   const auto screens = [this] {
     std::vector all{launch_.screen};
     all.insert(all.end(), launch_.otherScreens.begin(), launch_.otherScreens.end());
     return all;
   };
-  window_ =
-      std::make_unique<wndMain>(Environment{foldersIn(home()), screens, launch_.seed, launch_.placesWindows});
+  window_ = std::make_unique<wndMain>(
+      Environment{foldersIn(home()), screens, launch_.seed, launch_.placesWindows, disk});
   settle();
 }
 
-void Driver::restart(const std::function<void()>& whileClosed) {
+void Driver::restart(const std::function<void()>& whileClosed, const DiskCalls& disk) {
   requestClose(*window_);
   if (whileClosed) whileClosed();
-  launch();
+  launch(disk);
 }
 
 void Driver::run(const std::function<void()>& handler) {

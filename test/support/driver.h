@@ -35,8 +35,9 @@ public:
   wndMain* operator->() { return window_.get(); }
   const std::filesystem::path& home() const { return home_.path(); }
 
-  // Closes the window as the user would, and starts the program again, once `whileClosed` has run.
-  void restart(const std::function<void()>& whileClosed = {});
+  // Closes the window as the user would, and starts the program again, once `whileClosed` has run, with
+  // these disk calls.
+  void restart(const std::function<void()>& whileClosed = {}, const DiskCalls& disk = {});
   // Calls into the window as a handler would.
   void run(const std::function<void()>& handler);
   void resize(Size size);
@@ -69,7 +70,7 @@ public:
   std::string layoutFaults() const;
 
 private:
-  void launch();
+  void launch(const DiskCalls& disk = {});
 
   Launch launch_;
   TempFolder home_;

@@ -198,6 +198,11 @@ void Robot::awaitAnswers() {
   settle();
 }
 
+bool Robot::showsBusy() {
+  const QCursor* cursor = QApplication::overrideCursor();
+  return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
 Color Robot::pixel(Window& window, Point point) {
   return {window.widget().grab({point.x, point.y, 1, 1}).toImage().pixel(0, 0) & kWhite.rgb};
 }

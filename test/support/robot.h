@@ -53,6 +53,8 @@ public:
   void awaitAnswers();
 
   Color pixel(Window& window, Point point);
+  // The busy cursor is over every window of the program.
+  static bool showsBusy();
   // Row by row.
   std::vector<Color> pixels(Window& window);
   void screenshot(Window& window, const std::filesystem::path& png);
