@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cstdlib>
 #include <map>
 
@@ -187,6 +188,25 @@ void Robot::settle() {
 void Robot::awaitAnswers() {
   QTest::qWait(300);
   settle();
+}
+
+void Robot::manage(Window& window, Rect frame) {
+  window.widget().windowHandle()->setGeometry(toQt(frame));
+  // Longer than a drag takes to settle.
+  QTest::qWait(100);
+  settle();
+}
+
+void Robot::keepAt(Window& window, Rect frame) {
+  QWindow* handle = window.widget().windowHandle();
+  const auto keep = [handle, kept = toQt(frame)] {
+    if (handle->geometry() != kept)
+      QTimer::singleShot(0, handle, [handle, kept] { handle->setGeometry(kept); });
+  };
+  for (const auto changed :
+       {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+    QObject::connect(handle, changed, handle, keep);
+  manage(window, frame);
 }
 
 Color Robot::pixel(Window& window, Point point) {
