@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/qt.h"
 
@@ -280,7 +281,13 @@ Container Window::Surface() { return {widget_.get(), &controls_}; }
 
 QWidget& Window::widget() const { return *widget_; }
 
-bool ProgramsPlaceWindows() { return !QGuiApplication::platformName().startsWith("wayland"); }
+// A Wayland compositor tells no client where its windows are, also not the X clients that it serves, whose
+// outputs it names.
+bool ProgramsPlaceWindows() {
+  const auto xwayland = [](const QScreen* screen) { return screen->name().startsWith("XWAYLAND"); };
+  return !QGuiApplication::platformName().startsWith("wayland") &&
+         std::ranges::none_of(QGuiApplication::screens(), xwayland);
+}
 
 std::vector<Rect> AvailableScreenAreas() {
   std::vector<Rect> areas;

@@ -105,7 +105,8 @@ private:
   bool refused_ = false;
 };
 
-// False where the platform gives programs no say in where their windows go.
+// False where the platform gives programs no say in where their windows go, and does not tell them where
+// they are.
 bool ProgramsPlaceWindows();
 
 // The parts of the screens that windows may use; the main screen comes first.

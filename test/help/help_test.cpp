@@ -350,12 +350,14 @@ TEST(HelpPlacement, InsideTheWindowTakesTheDrawersPlaceOrWhatTheScreenLeaves) {
       {kShortScreen, {30, 100, 900, 678}, {30, 44, 900, 747}, 150},
       {{0, 0, 1366, 740}, {30, 100, 900, 578}, {30, 22, 900, 707}, 129},
       {{0, 0, 1024, 700}, {30, 100, 900, 578}, {30, 11, 900, 678}, 100},
-      // A window whose place is unknown stays there, and keeps the page at least as high as the smallest
-      // window's.
-      {{0, 22, 1440, 1000}, {30, 50, 900, 678}, {30, 50, 900, 778}, 200, false},
-      {kShortScreen, {30, 100, 900, 678}, {30, 100, 900, 728}, 150, false},
-      {{0, 0, 1366, 740}, {30, 100, 900, 578}, {30, 100, 900, 707}, 129, false},
+      // A window whose place is unknown stays there and gives help its room, which is no lower than 100. It
+      // grows only by what the page lacks of the smallest window's height, and never past the screen.
+      {{0, 22, 1440, 1000}, {30, 50, 900, 678}, {30, 50, 900, 678}, 100, false},
       {{0, 22, 1440, 1000}, {30, 50, 900, 900}, {30, 50, 900, 900}, 200, false},
+      {{0, 22, 1440, 1000}, {30, 50, 900, 720}, {30, 50, 900, 720}, 142, false},
+      {kShortScreen, {30, 100, 900, 628}, {30, 100, 900, 678}, 100, false},
+      {{0, 0, 1366, 740}, {30, 100, 900, 578}, {30, 100, 900, 678}, 100, false},
+      {{0, 0, 1024, 690}, {30, 100, 900, 578}, {30, 100, 900, 668}, 100, false},
   };
   for (const Case& c : cases) {
     const Rect screen[] = {c.screen};
@@ -375,8 +377,9 @@ TEST(HelpInside, CoversNoneOfThePageAndGivesItsRoomBack) {
     int pageBottom, helpHeight;
     int preset = -1;  // the size chosen on the options page, if one is
   };
-  const Case cases[] = {{kSmallestWindow, kShortScreen, 578, 150, 0},
-                        {kLargePreset, kScreenOf850, 578, 200, 2},
+  const Case cases[] = {{kSmallestWindow, kShortScreen, 578, 100, 0},
+                        {kLargePreset, kScreenOf850, 578, 100, 2},
+                        {{900, 628}, kScreenOf850, 578, 100, 1},
                         {{1200, 900}, {0, 22, 1440, 1200}, 700, 200}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.size.height) + " on " + std::to_string(c.screen.height));
