@@ -199,13 +199,14 @@ void Robot::manage(Window& window, Rect frame) {
 
 void Robot::keepAt(Window& window, Rect frame) {
   QWindow* handle = window.widget().windowHandle();
+  // At once, before the program can read the answer, however late the event loop runs.
   const auto keep = [handle, kept = toQt(frame)] {
-    if (handle->geometry() != kept)
-      QTimer::singleShot(0, handle, [handle, kept] { handle->setGeometry(kept); });
+    if (handle->geometry() != kept) handle->setGeometry(kept);
   };
-  for (const auto changed :
-       {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
-    QObject::connect(handle, changed, handle, keep);
+  watchEvents(window.widget(), [keep](QEvent& event) {
+    if (event.type() == QEvent::Move || event.type() == QEvent::Resize) keep();
+    return false;
+  });
   manage(window, frame);
 }
 
