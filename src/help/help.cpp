@@ -23,10 +23,12 @@ void Help::open() {
     before_ = own();
     return showInside(placeInside(before_.frame, screens, main_.environment.placesWindows));
   }
-  const auto place = placeDrawer(main_.Frame(), screens);
-  if (!place) return show(wndHintsSmall, smallHelpFrame(main_.Frame(), screens), main_.ThisScreen);
+  const Rect window = insideHeight_ > 0 ? own().frame : main_.Frame();
+  const auto place = placeDrawer(window, screens);
+  if (!place) return show(wndHintsSmall, smallHelpFrame(window, screens), main_.ThisScreen);
 
   before_ = own();
+  insideHeight_ = 0;
   // As a resize would have it: a maximised window's frame need not leave room for the title bar.
   given_ = frameOnScreen(place->window, screens);
   planResize(given_->size(), before_.textSize);

@@ -413,6 +413,32 @@ TEST(HelpInside, CoversNoneOfThePageAndGivesItsRoomBack) {
   }
 }
 
+// A drawer that the manager puts elsewhere goes inside the window while it is shown, and the window takes in
+// its place. The next press places the window as it was before help, with help below it or inside it.
+TEST(HelpInside, TakesInTheDrawersPlaceWhenTheManagerPutsTheDrawerElsewhere) {
+  Driver app(
+      {.size = kLargePreset, .settings = [](Preferences& p) { p.FormTop = 60; }, .screen = kScreenOf1024});
+  const Rect frame = app->Frame();
+  app.open(NavButton::Options);
+  for (int press = 0; press < 2; ++press) {
+    HelpWindow& help = pressHelp(app);
+    app.manage(help, {0, 0, frame.width, 200});
+    app.awaitAnswers();
+    ASSERT_TRUE(help.IsInside()) << press;
+    EXPECT_EQ(app->Frame(), (Rect{frame.left, frame.top, frame.width, frame.height + 200})) << press;
+    EXPECT_EQ(app->Pages.Frame().bottom(), frame.height) << press;
+    EXPECT_TRUE(app->op0rbScreen[2].Value()) << press;
+  }
+  // Where the manager leaves it this time, it stays below.
+  HelpWindow& help = pressHelp(app);
+  app.awaitAnswers();
+  EXPECT_FALSE(help.IsInside());
+  EXPECT_EQ(app->Frame(), frame);
+  EXPECT_EQ(app->Pages.Frame().bottom(), frame.height);
+  app.click(help.bnClose);
+  EXPECT_EQ(app->Frame(), frame);
+}
+
 // The manager may refuse the window's first frame, before help is there to hear it. Help then never floats
 // over the page, and where the manager keeps the window too short for the page and the drawer, help gives up
 // height, down to its least, for the page to keep the room of the smallest window.
