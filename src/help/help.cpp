@@ -7,10 +7,7 @@
 namespace parlemo {
 
 Help::Help(wndMain& main)
-    : wndHints(Window::Kind::Drawer, main),
-      wndHintsSmall(Window::Kind::Floating, main),
-      main_(main),
-      refused_(main.frameRefused) {
+    : wndHints(Window::Kind::Drawer, main), wndHintsSmall(Window::Kind::Floating, main), main_(main) {
   connect(wndHints.Closed, this, &Help::Event_Close);
   connect(wndHintsSmall.Closed, this, &Help::Event_Close);
   connect(main.Activated, this, &Help::Event_Activate);
@@ -21,12 +18,17 @@ Help::Help(wndMain& main)
 // The small window lies over the main one and changes nothing of its frame.
 void Help::open() {
   const std::vector<Rect> screens = main_.environment.screens();
-  const auto place = staysInside() ? placeInside(main_.Frame(), screens, main_.environment.placesWindows)
-                                   : placeDrawer(main_.Frame(), screens);
-  if (!place) return show(wndHintsSmall, smallHelpFrame(main_.Frame(), screens), main_.ThisScreen);
+  // Help already inside is no part of the window that it is placed in.
+  if (staysInside()) {
+    before_ = own();
+    return showInside(placeInside(before_.frame, screens, main_.environment.placesWindows));
+  }
+  const Rect window = insideHeight_ > 0 ? own().frame : main_.Frame();
+  const auto place = placeDrawer(window, screens);
+  if (!place) return show(wndHintsSmall, smallHelpFrame(window, screens), main_.ThisScreen);
 
   before_ = own();
-  if (staysInside()) return showInside(*place);
+  insideHeight_ = 0;
   // As a resize would have it: a maximised window's frame need not leave room for the title bar.
   given_ = frameOnScreen(place->window, screens);
   planResize(given_->size(), before_.textSize);
@@ -109,7 +111,6 @@ bool Help::restoreFrame(const Frames& own) {
 // its place, if the window manager lets it; where it does not, the page takes what the window has, and help
 // gives up height for the page down to its least.
 void Help::Event_Refused() {
-  refused_ = true;
   if (!wndHints.Visible() || !given_) return;
   if (!wndHints.IsInside()) {
     const Rect drawer = wndHints.Frame();
@@ -149,10 +150,11 @@ void wndMain::fitHelpToWindow() {
   if (help && help->HintsShowing()) help->fitToWindow();
 }
 
+Rect wndMain::frameWithoutHelp() const { return help && help->HintsShowing() ? help->ownFrame() : Frame(); }
+
 void wndMain::storeFrameWithoutHelp(Preferences& kept) const {
-  if (!help || !help->HintsShowing()) return storeFrame(kept, Frame());
-  storeFrame(kept, help->ownFrame());
-  kept.MainFont = help->ownTextSize();
+  storeFrame(kept, frameWithoutHelp());
+  if (help && help->HintsShowing()) kept.MainFont = help->ownTextSize();
 }
 
 }  // namespace parlemo

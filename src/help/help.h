@@ -42,8 +42,9 @@ private:
   Frames own() const;
   void show(HelpWindow& shown, Rect frame, Screen page);
   // Where the drawer cannot stand below the window: the platform gives programs no say in where windows
-  // go, or the window manager has refused it its place.
-  bool staysInside() const { return !main_.environment.placesWindows || refused_; }
+  // go, or the window manager keeps the window at a frame of its own. A drawer refused its place goes inside
+  // for as long as it is shown.
+  bool staysInside() const { return !main_.environment.placesWindows || main_.FrameRefused(); }
   void showInside(const DrawerPlace& place);
   // Gives the main window back what it gave up for the drawer. True if that changes its size, and so lays
   // out the page.
@@ -63,7 +64,6 @@ private:
   // The frame that the drawer gave the main window, until help is closed.
   std::optional<Rect> given_;
   int insideHeight_ = 0;
-  bool refused_ = false;
 };
 
 }  // namespace parlemo

@@ -50,11 +50,12 @@ DrawerPlace placeInside(Rect window, std::span<const Rect> screens, bool placed)
   place.window.height += place.drawer.height;
   if (placed) return place;
 
-  // Its foot may be anywhere on the screen.
-  const int needed = std::min(kSmallestWindow.height + place.drawer.height, room);
-  place.window = {window.left, window.top, window.width, std::max(window.height, needed)};
-  place.drawer = {window.left, place.window.bottom() - place.drawer.height, window.width,
-                  place.drawer.height};
+  // Its foot may be anywhere on the screen, so help takes its room from the window's height as it is.
+  const int insideHeight = insideHeightIn(window.height, place.drawer.height);
+  const int highest = std::max(window.height, screen.height - kTitleBarHeight);
+  const int height = std::clamp(kSmallestWindow.height + insideHeight, window.height, highest);
+  place.window = {window.left, window.top, window.width, height};
+  place.drawer = {window.left, place.window.bottom() - insideHeight, window.width, insideHeight};
   return place;
 }
 

@@ -11,8 +11,6 @@ void wndMain::Layout() {
   connect(Resized, this, &wndMain::Event_Resized);
   connect(CancelClose, this, &wndMain::Event_CancelClose);
   connect(Closed, this, &wndMain::Event_Close);
-  // Until help takes it over.
-  Refused.connect([this] { frameRefused = true; });
 }
 
 void wndMain::CreateControls() {

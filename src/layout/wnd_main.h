@@ -378,9 +378,6 @@ public:
   // ---- The help windows: help/
 
   std::shared_ptr<Help> help;  // from the first press on "Help"
-  // The window manager has refused the window a frame, such as the one that it asked for at start, before
-  // help was there to hear of it.
-  bool frameRefused = false;
 
   void openHelp();
   // Turns open help to the page of ThisScreen.
@@ -389,6 +386,8 @@ public:
   void fitHelpToWindow();
   // The room that help takes inside the window, below the page.
   int helpInsideHeight() const;
+  // The frame as the user has it, without what help has changed of it.
+  Rect frameWithoutHelp() const;
   // Puts into `kept` the frame and the text size that the user would have without help.
   void storeFrameWithoutHelp(Preferences& kept) const;
 

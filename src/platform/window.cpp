@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/qt.h"
 
@@ -77,6 +78,8 @@ public:
   void awaitAnswer() {
     if (isWindow()) answer_.start();
   }
+  bool awaitsAnswer() const { return answer_.isActive(); }
+  void awaitNoAnswer() { answer_.stop(); }
 
   QWidget* grip_ = nullptr;
 
@@ -87,8 +90,13 @@ private:
     for (const int y : {0, height() - 1}) painter.fillRect(0, y, width(), 1, palette().dark());
   }
 
-  void resizeEvent(QResizeEvent* /*event*/) override {
+  void resizeEvent(QResizeEvent* event) override {
     if (isVisible()) settling_.start();
+    if (event->spontaneous()) window_.takeLateAnswer();
+  }
+
+  void moveEvent(QMoveEvent* event) override {
+    if (event->spontaneous()) window_.takeLateAnswer();
   }
 
   void settled() {
@@ -126,11 +134,8 @@ private:
   }
 
   bool eventFilter(QObject* /*parent*/, QEvent* event) override {
-    if (kind_ == Kind::Drawer && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-      const Rect above = fromQt(parentWidget()->geometry());
-      window_.SetFrame(
-          {above.left, above.bottom() - (window_.inside_ ? height() : 0), above.width, height()});
-    }
+    if (kind_ == Kind::Drawer && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+      window_.follow(fromQt(parentWidget()->geometry()));
     return false;
   }
 
@@ -141,7 +146,9 @@ private:
 };
 
 Window::Window(Kind kind, Window* parent)
-    : kind_(kind), widget_(std::make_unique<Widget>(*this, kind, parent ? &parent->widget() : nullptr)) {}
+    : kind_(kind),
+      parent_(parent),
+      widget_(std::make_unique<Widget>(*this, kind, parent ? &parent->widget() : nullptr)) {}
 
 Window::~Window() = default;
 
@@ -170,18 +177,43 @@ void Window::SetFrame(Rect frame) {
 }
 
 void Window::takeAnswer() {
-  // A maximised window's frame is the window manager's to choose.
-  const QWindow* handle = widget_->windowHandle();
-  if (!Visible() || inside_ || handle == nullptr || IsMaximized()) return;
-  Rect answer = fromQt(handle->geometry());
-  // Where programs may not place their windows, the position that Qt reports means nothing.
-  if (!ProgramsPlaceWindows()) answer = {Left(), Top(), answer.width, answer.height};
-  if (answer != Frame()) {
-    widget_->setGeometry(toQt(answer));
+  const auto answer = this->answer();
+  if (!answer) return;
+  if (*answer != Frame()) {
+    widget_->setGeometry(toQt(*answer));
     resize_.request();
   }
-  const bool refused = kind_ == Kind::Drawer ? answer != asked_ : answer.size() != asked_.size();
-  if (refused) refusal_.request();
+  refused_ = !grants(*answer);
+  if (refused_) refusal_.request();
+}
+
+std::optional<Rect> Window::answer() const {
+  // A maximised window's frame is the window manager's to choose.
+  const QWindow* handle = widget_->windowHandle();
+  if (!Visible() || inside_ || handle == nullptr || IsMaximized()) return std::nullopt;
+  const Rect answer = fromQt(handle->geometry());
+  // Where programs may not place their windows, the position that Qt reports means nothing.
+  if (!ProgramsPlaceWindows()) return Rect{Left(), Top(), answer.width, answer.height};
+  return answer;
+}
+
+bool Window::grants(Rect answer) const {
+  return kind_ == Kind::Drawer ? answer == asked_ : answer.size() == asked_.size();
+}
+
+void Window::takeLateAnswer() {
+  if (!refused_ || widget_->awaitsAnswer()) return;
+  if (const auto answer = this->answer(); answer && grants(*answer)) refused_ = false;
+}
+
+void Window::follow(Rect parent) {
+  const Rect frame{parent.left, parent.bottom() - (inside_ ? Height() : 0), parent.width, Height()};
+  if (inside_ || parent_->widget_->awaitsAnswer()) return SetFrame(frame);
+  if (frame == Frame()) return;
+  widget_->setGeometry(toQt(frame));
+  asked_ = frame;
+  widget_->awaitNoAnswer();
+  resize_.request();
 }
 
 void Window::reportSize() {
@@ -249,7 +281,13 @@ Container Window::Surface() { return {widget_.get(), &controls_}; }
 
 QWidget& Window::widget() const { return *widget_; }
 
-bool ProgramsPlaceWindows() { return !QGuiApplication::platformName().startsWith("wayland"); }
+// A Wayland compositor tells no client where its windows are, also not the X clients that it serves, whose
+// outputs it names.
+bool ProgramsPlaceWindows() {
+  const auto xwayland = [](const QScreen* screen) { return screen->name().startsWith("XWAYLAND"); };
+  return !QGuiApplication::platformName().startsWith("wayland") &&
+         std::ranges::none_of(QGuiApplication::screens(), xwayland);
+}
 
 std::vector<Rect> AvailableScreenAreas() {
   std::vector<Rect> areas;

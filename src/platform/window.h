@@ -1,6 +1,8 @@
 // A window of the program. Its geometry is that of the content area, in screen coordinates.
 #pragma once
 
+#include <optional>
+
 #include "platform/control.h"
 
 namespace parlemo {
@@ -30,7 +32,8 @@ public:
   Event<bool()> CancelClose;
   Event<void()> Closed;
   // The window manager has given the window another size than the one last set, or put a drawer elsewhere
-  // than where it was set. Frame() is then the one that it has, and Resized for it has come first.
+  // than where it was set. Frame() is then the one that it has, and Resized for it has come first. A drawer
+  // that follows its parent where the user has moved it asks for nothing, and is refused nothing.
   Event<void()> Refused;
   // A document window has become the active one, after another program's or none was; its drawer and
   // floating windows are active with it. Comes when the handler that was running has ended.
@@ -44,6 +47,9 @@ public:
   void SetFrame(Rect frame);
   void SetSize(Size size) { SetFrame({Left(), Top(), size.width, size.height}); }
   void SetSizeLimits(Size smallest, Size largest);
+  // From a refusal until the window system gives the window the frame last set, be it as a late answer or
+  // for a frame set later.
+  bool FrameRefused() const { return refused_; }
   bool IsMaximized() const;
   void Maximize();
   // The frame that a maximised window goes back to.
@@ -74,8 +80,17 @@ private:
   // Qt believes a frame that the window manager answers with the one the window had before, so the answer
   // is read from the window system itself.
   void takeAnswer();
+  // The frame that the window system gives the window, where the program may place its windows.
+  std::optional<Rect> answer() const;
+  bool grants(Rect answer) const;
+  // A drawer below its parent goes where the parent has gone. Only where the program moved the parent is
+  // that a frame asked for.
+  void follow(Rect parent);
+  // A frame that comes after the wait for it, or of the window system's own accord.
+  void takeLateAnswer();
 
   Kind kind_;
+  Window* parent_;
   std::unique_ptr<Widget> widget_;
   std::vector<Control*> controls_;
   Deferred resize_{Deferred::Stage::Layout, [this] { reportSize(); }};
@@ -87,9 +102,11 @@ private:
   bool closing_ = false;
   std::pair<Rect, Rect> lastCorrection_;
   bool inside_ = false;
+  bool refused_ = false;
 };
 
-// False where the platform gives programs no say in where their windows go.
+// False where the platform gives programs no say in where their windows go, and does not tell them where
+// they are.
 bool ProgramsPlaceWindows();
 
 // The parts of the screens that windows may use; the main screen comes first.

@@ -133,8 +133,10 @@ void wndMain::refitPages(int textSize) {
 }
 
 void wndMain::markWindowPreset() {
-  const auto preset = std::ranges::find_if(kWindowPresets, [this](WindowPreset candidate) {
-    return Frame().size() == Size{candidate.width, candidate.height};
+  // Help inside the window takes no part in the size that the user chose.
+  const Size size = (helpInsideHeight() > 0 ? frameWithoutHelp() : Frame()).size();
+  const auto preset = std::ranges::find_if(kWindowPresets, [size](WindowPreset candidate) {
+    return size == Size{candidate.width, candidate.height};
   });
   const int index = static_cast<int>(preset - kWindowPresets.begin());
   op0rbScreen.Select(index);

@@ -9,6 +9,7 @@ namespace parlemo {
 namespace {
 
 constexpr Rect kScreenOf850{0, 22, 1440, 850};
+constexpr Rect kScreenOf1024{0, 0, 1280, 1024};
 // Too short for the large window and even a low drawer.
 constexpr Rect kShortScreen{0, 22, 1280, 780};
 // The commonest laptop screen, with no panel.
@@ -24,6 +25,13 @@ HelpWindow& pressHelp(Driver& app) {
 }
 
 std::string titleOf(const HelpWindow& help) { return help.edHead.graphics.DrawnTexts().at(0).text; }
+
+// A window manager that keeps the window at its own frame from now on, as it answers each frame that the
+// program asks for.
+void keepFrame(Driver& app, Rect kept) {
+  app.keepAt(app.window(), kept);
+  app.awaitAnswers();
+}
 
 TEST(HelpPlacement, TheWindowMakesRoomForAHighDrawerOrElseALowOne) {
   struct Case {
@@ -180,6 +188,49 @@ TEST(HelpDrawer, ItsBottomEdgeCanBeDragged) {
   EXPECT_EQ(help.Frame(), (Rect{100, 678, 800, 150}));
 }
 
+// The user drags the window down, where the drawer does not fit below it on the screen, and the window
+// manager keeps the drawer on the screen. The window stays where the user put it, and the next press of Help
+// places both again.
+TEST(HelpDrawer, FollowsTheUsersMoveAndIsPlacedAgainByTheNextPress) {
+  Driver app(
+      {.size = kLargePreset, .settings = [](Preferences& p) { p.FormTop = 60; }, .screen = kScreenOf1024});
+  HelpWindow& help = pressHelp(app);
+  ASSERT_EQ(help.Frame(), (Rect{100, 738, 1000, 200}));
+  app.awaitAnswers();
+
+  const Rect moved{100, 330, 1000, 678};
+  app.manage(app.window(), moved);
+  EXPECT_EQ(help.Frame(), (Rect{100, 1008, 1000, 200}));
+  app.manage(help, {100, 1004, 1000, 200});
+  app.awaitAnswers();
+  EXPECT_FALSE(help.IsInside());
+  EXPECT_EQ(app->Frame(), moved);
+
+  pressHelp(app);
+  EXPECT_EQ(app->Frame(), (Rect{100, 135, 1000, 678}));
+  EXPECT_EQ(help.Frame(), (Rect{100, 813, 1000, 200}));
+}
+
+// The manager's answer to the size that the user chose may come after the wait for it: the frame from
+// before is read as a refusal, until the answer comes.
+TEST(HelpDrawer, ALateAnswerOfTheWindowManagerEndsTheRefusal) {
+  Driver app({.size = kLargePreset, .screen = kScreenOf1024});
+  const Rect frame = app->Frame();
+  app.open(NavButton::Options);
+  app.click(app->op0rbScreen[1]);
+  app.manage(app.window(), frame);
+  app.awaitAnswers();
+  ASSERT_TRUE(app->FrameRefused());
+
+  const Rect chosen{frame.left, frame.top, 900, 628};
+  app.manage(app.window(), chosen);
+  EXPECT_FALSE(app->FrameRefused());
+  HelpWindow& help = pressHelp(app);
+  EXPECT_FALSE(help.IsInside());
+  EXPECT_EQ(app->Frame(), chosen);
+  EXPECT_TRUE(app->op0rbScreen[1].Value());
+}
+
 TEST(SmallHelp, FloatsOverTheFootOfAShortScreen) {
   Driver app({.size = kLargePreset, .screen = kShortScreen});
   const Rect frame = app->Frame();
@@ -299,12 +350,14 @@ TEST(HelpPlacement, InsideTheWindowTakesTheDrawersPlaceOrWhatTheScreenLeaves) {
       {kShortScreen, {30, 100, 900, 678}, {30, 44, 900, 747}, 150},
       {{0, 0, 1366, 740}, {30, 100, 900, 578}, {30, 22, 900, 707}, 129},
       {{0, 0, 1024, 700}, {30, 100, 900, 578}, {30, 11, 900, 678}, 100},
-      // A window whose place is unknown stays there, and keeps the page at least as high as the smallest
-      // window's.
-      {{0, 22, 1440, 1000}, {30, 50, 900, 678}, {30, 50, 900, 778}, 200, false},
-      {kShortScreen, {30, 100, 900, 678}, {30, 100, 900, 728}, 150, false},
-      {{0, 0, 1366, 740}, {30, 100, 900, 578}, {30, 100, 900, 707}, 129, false},
+      // A window whose place is unknown stays there and gives help its room, which is no lower than 100. It
+      // grows only by what the page lacks of the smallest window's height, and never past the screen.
+      {{0, 22, 1440, 1000}, {30, 50, 900, 678}, {30, 50, 900, 678}, 100, false},
       {{0, 22, 1440, 1000}, {30, 50, 900, 900}, {30, 50, 900, 900}, 200, false},
+      {{0, 22, 1440, 1000}, {30, 50, 900, 720}, {30, 50, 900, 720}, 142, false},
+      {kShortScreen, {30, 100, 900, 628}, {30, 100, 900, 678}, 100, false},
+      {{0, 0, 1366, 740}, {30, 100, 900, 578}, {30, 100, 900, 678}, 100, false},
+      {{0, 0, 1024, 690}, {30, 100, 900, 578}, {30, 100, 900, 668}, 100, false},
   };
   for (const Case& c : cases) {
     const Rect screen[] = {c.screen};
@@ -322,9 +375,11 @@ TEST(HelpInside, CoversNoneOfThePageAndGivesItsRoomBack) {
     Size size;
     Rect screen;
     int pageBottom, helpHeight;
+    int preset = -1;  // the size chosen on the options page, if one is
   };
-  const Case cases[] = {{kSmallestWindow, kShortScreen, 578, 150},
-                        {kLargePreset, kScreenOf850, 578, 200},
+  const Case cases[] = {{kSmallestWindow, kShortScreen, 578, 100, 0},
+                        {kLargePreset, kScreenOf850, 578, 100, 2},
+                        {{900, 628}, kScreenOf850, 578, 100, 1},
                         {{1200, 900}, {0, 22, 1440, 1200}, 700, 200}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.size.height) + " on " + std::to_string(c.screen.height));
@@ -340,12 +395,14 @@ TEST(HelpInside, CoversNoneOfThePageAndGivesItsRoomBack) {
       EXPECT_TRUE(help.IsInside());
       EXPECT_FALSE(app->help->wndHintsSmall.Visible());
       const Rect window = app->Frame();
-      EXPECT_EQ(window.height, c.pageBottom + c.helpHeight);
+      EXPECT_EQ(window.height, std::max(c.pageBottom + c.helpHeight, frame.height));
       EXPECT_EQ(help.Frame(), (Rect{frame.left, window.bottom() - c.helpHeight, frame.width, c.helpHeight}));
       EXPECT_EQ(app->Pages.Frame().bottom(), c.pageBottom);
       // Which also finds any control below the page.
       EXPECT_EQ(app.layoutFaults(), "");
       EXPECT_EQ(titleOf(help), GetHintText(app->ThisScreen).ThisCaption);
+      for (int preset = 0; preset < 3; ++preset)
+        EXPECT_EQ(app->op0rbScreen[preset].Value(), preset == c.preset);
 
       app.click(help.bnClose);
       EXPECT_FALSE(app->help->HintsShowing());
@@ -356,36 +413,60 @@ TEST(HelpInside, CoversNoneOfThePageAndGivesItsRoomBack) {
   }
 }
 
-// A window manager that keeps the window at its own frame: it refuses what the program asks, and says so.
-void keepFrame(Driver& app, Rect kept) {
-  app.run([&] {
-    app->SetFrame(kept);
-    app->Refused();
-  });
+// A drawer that the manager puts elsewhere goes inside the window while it is shown, and the window takes in
+// its place. The next press places the window as it was before help, with help below it or inside it.
+TEST(HelpInside, TakesInTheDrawersPlaceWhenTheManagerPutsTheDrawerElsewhere) {
+  Driver app(
+      {.size = kLargePreset, .settings = [](Preferences& p) { p.FormTop = 60; }, .screen = kScreenOf1024});
+  const Rect frame = app->Frame();
+  app.open(NavButton::Options);
+  for (int press = 0; press < 2; ++press) {
+    HelpWindow& help = pressHelp(app);
+    app.manage(help, {0, 0, frame.width, 200});
+    app.awaitAnswers();
+    ASSERT_TRUE(help.IsInside()) << press;
+    EXPECT_EQ(app->Frame(), (Rect{frame.left, frame.top, frame.width, frame.height + 200})) << press;
+    EXPECT_EQ(app->Pages.Frame().bottom(), frame.height) << press;
+    EXPECT_TRUE(app->op0rbScreen[2].Value()) << press;
+  }
+  // Where the manager leaves it this time, it stays below.
+  HelpWindow& help = pressHelp(app);
+  app.awaitAnswers();
+  EXPECT_FALSE(help.IsInside());
+  EXPECT_EQ(app->Frame(), frame);
+  EXPECT_EQ(app->Pages.Frame().bottom(), frame.height);
+  app.click(help.bnClose);
+  EXPECT_EQ(app->Frame(), frame);
 }
 
 // The manager may refuse the window's first frame, before help is there to hear it. Help then never floats
 // over the page, and where the manager keeps the window too short for the page and the drawer, help gives up
 // height, down to its least, for the page to keep the room of the smallest window.
 TEST(HelpInside, FollowsEveryRefusalOfTheWindowManager) {
-  {
-    Driver app({.size = kLargePreset, .screen = kShortScreen});
+  for (const int tileHeight : {678, 640}) {
+    Driver app({.size = {1000, tileHeight}, .screen = kShortScreen});
     const Rect tile = app->Frame();
     keepFrame(app, tile);
+    app.run([&] { app->SetFrame({tile.left, tile.top, tile.width, 700}); });
+    app.awaitAnswers();
     HelpWindow& help = pressHelp(app);
-    keepFrame(app, tile);
+    app.awaitAnswers();
     EXPECT_TRUE(help.IsInside());
     EXPECT_FALSE(app->help->wndHintsSmall.Visible());
     EXPECT_EQ(help.Frame(), (Rect{tile.left, tile.bottom() - 100, tile.width, 100}));
     EXPECT_EQ(app->Pages.Frame().bottom(), tile.height - 100);
-    EXPECT_EQ(app.layoutFaults(), "");
+    // Below the smallest window's room a page has no layout.
+    if (tile.height - 100 >= kSmallestWindow.height) {
+      EXPECT_EQ(app.layoutFaults(), "");
+    }
   }
   {
     Driver app({.size = kLargePreset, .screen = kScreenOf850});
     const Rect tile = app->Frame();
     HelpWindow& help = pressHelp(app);
     ASSERT_FALSE(help.IsInside());
-    for (int refusal = 0; refusal < 2; ++refusal) keepFrame(app, tile);
+    keepFrame(app, tile);
+    app.awaitAnswers();
     EXPECT_TRUE(help.IsInside());
     EXPECT_EQ(help.Frame().height, tile.height - kSmallestWindow.height);
     EXPECT_EQ(app->Pages.Frame().bottom(), kSmallestWindow.height);

@@ -114,6 +114,17 @@ protected:
   }
 };
 
+class ProgramOnWayland : public Program {
+protected:
+  ProgramOnWayland()
+      : Program(Desktop::Manager::None,
+                {.size = kLargePreset, .screen = Desktop::kScreen, .placesWindows = false}) {
+    std::filesystem::copy(twin.home(), desktop.home(), std::filesystem::copy_options::recursive);
+  }
+
+  static constexpr Size kLargePreset{1000, 678};
+};
+
 TEST_F(Program, LeadsANewUserThroughEveryAreaAndKeepsTheirList) {
   ASSERT_NO_FATAL_FAILURE(start());
   ASSERT_NO_FATAL_FAILURE(passSetUp());
@@ -221,6 +232,58 @@ TEST_F(ProgramTiled, ShowsHelpBelowThePageInsideTheWindow) {
     click(twin->help->wndHints.bnClose, twin->help->wndHints);
     EXPECT_TRUE(looksLikeTwin()) << "help closed in area " << indexOf(area);
   }
+}
+
+// A Wayland compositor tells the program nothing of where its window is, so help shows inside the window,
+// below the page, and takes its room from the window's own height: the page keeps the room of the smallest
+// window. The compositor draws its screen into a window of the X server, and chooses where the program's
+// window goes.
+TEST_F(ProgramOnWayland, ShowsHelpInsideTheWindowsOwnHeight) {
+  const std::string socket = "wayland-parlemo";
+  // Below its screen is room for the pointer, which the compositor follows only once it has come in.
+  constexpr int kCompositorHeight = Desktop::kScreen.height - 24;
+  const Process compositor(
+      desktop.onDesktop(
+          {"weston", "--backend=x11-backend.so", "--width=" + std::to_string(Desktop::kScreen.width),
+           "--height=" + std::to_string(kCompositorHeight), "--no-config", "--socket=" + socket}),
+      "/dev/null");
+  ASSERT_TRUE(eventually([&] { return std::filesystem::exists(desktop.runtimeFolder() / socket); }));
+  process.emplace(
+      desktop.onDesktop({"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + socket, PARLEMO_PROGRAM}));
+
+  // The compositor chooses the place: the window's corner is that of the chosen area button, the only
+  // control of that colour as wide and high as it is.
+  const Size button = twin->TopBtn.front().Frame().size();
+  const auto chosenAt = [&](Point p) {
+    return desktop.pixel(p) == kSelectionColor &&
+           desktop.pixel({p.x + button.width / 2, p.y}) == kSelectionColor &&
+           desktop.pixel({p.x, p.y + button.height / 2}) == kSelectionColor;
+  };
+  std::optional<Point> corner;
+  ASSERT_TRUE(eventually([&] {
+    for (int y = 0; y + button.height < Desktop::kScreen.height && !corner; ++y) {
+      for (int x = 0; x + button.width < Desktop::kScreen.width && !corner; ++x) {
+        if (chosenAt({x, y})) corner = Point{x, y};
+      }
+    }
+    return corner.has_value();
+  }));
+
+  // The click is the compositor's, at the pointer's place as it saw it come in.
+  const Point help = twin->TopBtn.back().Frame().movedBy(*corner).center();
+  xdotool({"mousemove", "0", std::to_string(Desktop::kScreen.height - 1), "sleep", "0.2", "mousemove",
+           std::to_string(help.x), std::to_string(help.y), "sleep", "0.2", "click", "1"});
+  twin.click(twin->TopBtn.back());
+  const HelpWindow& hints = twin->help->wndHints;
+  ASSERT_TRUE(hints.IsInside());
+  ASSERT_EQ(twin->Frame().size(), kLargePreset);
+  // The white of help's text, below the page, where the page's boxes stood.
+  const Rect text = hints.edHints.Frame().movedBy({hints.Left() - twin->Left(), hints.Top() - twin->Top()});
+  ASSERT_EQ(twin->Pages.Frame().bottom(), kSmallestWindow.height);
+  EXPECT_GT(text.top, kSmallestWindow.height);
+  const Point seen{corner->x + text.center().x, corner->y + text.center().y};
+  EXPECT_TRUE(eventually([&] { return desktop.pixel(seen) == kWhite; }));
+  process.reset();
 }
 
 // Theme tools give the desktop's fonts in points, as this one does with its defaults. Continue gives a

@@ -80,6 +80,7 @@ Desktop::Desktop(Manager manager) {
   // A keyboard with dead keys. For a key that the keyboard lacks, xdotool would race the program.
   run({"setxkbmap", "-layout", "us", "-variant", "intl"});
 
+  if (manager == Manager::None) return;
   const auto ready = files_.path() / "ready";
   const std::string home = "HOME=" + files_.path().string();
   if (manager == Manager::Stacking) {

@@ -48,6 +48,7 @@ public:
   enum class Manager {
     Stacking,  // one that places windows where they ask to be
     Tiling,    // one that gives a window the tile, without a frame, and keeps it at that size
+    None,      // for a program that brings the desktop of its own, such as a Wayland compositor
   };
 
   explicit Desktop(Manager manager = Manager::Stacking);
@@ -58,6 +59,8 @@ public:
   // Runs a tool to its end and returns what it printed.
   std::string run(const CommandLine& tool) const;
   const std::filesystem::path& home() const { return home_.path(); }
+  // Where a Wayland compositor started on this desktop puts its socket.
+  const std::filesystem::path& runtimeFolder() const { return files_.path(); }
 
   Color pixel(Point point) const;
 

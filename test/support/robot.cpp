@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cstdlib>
 #include <map>
 
@@ -201,6 +202,26 @@ void Robot::awaitAnswers() {
 bool Robot::showsBusy() {
   const QCursor* cursor = QApplication::overrideCursor();
   return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+void Robot::manage(Window& window, Rect frame) {
+  window.widget().windowHandle()->setGeometry(toQt(frame));
+  // Longer than a drag takes to settle.
+  QTest::qWait(100);
+  settle();
+}
+
+void Robot::keepAt(Window& window, Rect frame) {
+  QWindow* handle = window.widget().windowHandle();
+  // At once, before the program can read the answer, however late the event loop runs.
+  const auto keep = [handle, kept = toQt(frame)] {
+    if (handle->geometry() != kept) handle->setGeometry(kept);
+  };
+  watchEvents(window.widget(), [keep](QEvent& event) {
+    if (event.type() == QEvent::Move || event.type() == QEvent::Resize) keep();
+    return false;
+  });
+  manage(window, frame);
 }
 
 Color Robot::pixel(Window& window, Point point) {

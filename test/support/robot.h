@@ -51,6 +51,11 @@ public:
   void settle();
   // Lets the time pass in which the window system answers a new frame, and handles the answers.
   void awaitAnswers();
+  // As a window manager does, in answer to a frame that the program asks for or of its own accord, such as
+  // when the user drags the window: gives the window this frame, and tells the program.
+  void manage(Window& window, Rect frame);
+  // As a tiling window manager does: keeps the window at this frame from now on, whatever the program asks.
+  void keepAt(Window& window, Rect frame);
 
   Color pixel(Window& window, Point point);
   // The busy cursor is over every window of the program.
