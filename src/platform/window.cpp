@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include "platform/qt.h"
+#include "platform/wait.h"
 
 namespace parlemo {
 namespace {
@@ -66,12 +66,6 @@ public:
       // Its own background, also where it lies inside its parent.
       setAutoFillBackground(true);
     }
-    for (auto [timer, interval] : {std::pair{&settling_, kSettlingTime}, {&answer_, kAnswerTime}}) {
-      timer->setSingleShot(true);
-      timer->setInterval(interval);
-    }
-    settling_.callOnTimeout([this] { settled(); });
-    answer_.callOnTimeout([this] { answered(); });
   }
 
   void awaitAnswer() {
@@ -136,8 +130,8 @@ private:
 
   Window& window_;
   Kind kind_;
-  QTimer settling_;
-  QTimer answer_;
+  Wait settling_{kSettlingTime, [this] { settled(); }};
+  Wait answer_{kAnswerTime, [this] { answered(); }};
 };
 
 Window::Window(Kind kind, Window* parent)

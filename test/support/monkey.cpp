@@ -38,6 +38,7 @@ void Monkey::act() {
     (this->*deed)();
     break;
   }
+  pause();
   missed_.erase(app_->ThisScreen);
 }
 
@@ -167,5 +168,11 @@ void Monkey::changeTextSize() {
 }
 
 void Monkey::restart() { app_.restart(); }
+
+// Most deeds follow each other within the time that a drag takes to settle; now and then the user stops.
+void Monkey::pause() {
+  const int milliseconds = random_.below(10) == 0 ? random_.below(2000) : random_.below(80);
+  app_.letTimePass(std::chrono::milliseconds(milliseconds));
+}
 
 }  // namespace parlemo

@@ -2,6 +2,7 @@
 // stacking order and focus, and everything they cause has happened when a call returns.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -51,6 +52,8 @@ public:
   void settle();
   // Lets the time pass in which the window system answers a new frame, and handles the answers.
   void awaitAnswers();
+  // By the system's clock, or by the windows' own where that is stopped, and handles what comes of it.
+  void letTimePass(std::chrono::milliseconds time);
 
   Color pixel(Window& window, Point point);
   // Row by row.
