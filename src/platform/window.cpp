@@ -145,6 +145,9 @@ Rect Window::Frame() const {
 }
 
 void Window::SetFrame(Rect frame) {
+  // Qt keeps the window within its size limits, which are no refusal of the window manager's.
+  const QSize size = toQt(frame.size()).expandedTo(widget_->minimumSize()).boundedTo(widget_->maximumSize());
+  frame = {frame.left, frame.top, size.width(), size.height()};
   if (frame == Frame()) return;
   if (inside_) {
     const Point parent = fromQt(widget_->parentWidget()->geometry()).topLeft();

@@ -43,6 +43,7 @@ public:
   int Height() const { return Frame().height; }
   void SetFrame(Rect frame);
   void SetSize(Size size) { SetFrame({Left(), Top(), size.width, size.height}); }
+  // Also for the frames that SetFrame asks for.
   void SetSizeLimits(Size smallest, Size largest);
   bool IsMaximized() const;
   void Maximize();

@@ -454,6 +454,20 @@ TEST_F(Platform, PrintsEveryPageUnlessTheDialogIsCancelled) {
   EXPECT_NE(readFile(robot.printTo).find("/Count 2"), std::string::npos);
 }
 
+// Qt would keep the window within its limits, and the frame that it then has would not be the one asked for.
+TEST_F(Platform, AFramePastTheSizeLimitsIsKeptWithinThemAndIsNoRefusal) {
+  show();
+  window.SetSizeLimits({300, 200}, {500, 400});
+  bool refused = false;
+  window.Refused.connect([&] { refused = true; });
+  for (const auto& [asked, given] : {std::pair{Size{600, 450}, Size{500, 400}}, {{100, 350}, {300, 350}}}) {
+    window.SetSize(asked);
+    robot.awaitAnswers();
+    EXPECT_EQ(window.Frame().size(), given);
+  }
+  EXPECT_FALSE(refused);
+}
+
 // A run repeated from a seed meets the same ends of the same waits, however long each step has taken.
 TEST_F(Platform, OnTheStoppedClockAWaitEndsOnlyOnceItsTimeHasPassed) {
   using namespace std::chrono_literals;
