@@ -52,6 +52,10 @@ void Help::fitToWindow() {
   // Below a window that the user has maximised, the drawer would be off the screen.
   if (wndHints.Visible() && !wndHints.IsInside() && main_.IsMaximized())
     show(wndHintsSmall, smallHelpFrame(main_.Frame(), main_.environment.screens()), wndHints.ThisHintsIdx);
+  if (const int height = insideHeight(); wndHints.IsInside() && height != insideHeight_) {
+    insideHeight_ = height;
+    wndHints.ShowInside(insideHeight_);
+  }
   window().layOut(main_.preferences.MainFont);
 }
 

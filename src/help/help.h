@@ -23,8 +23,9 @@ public:
 
   void open();
   void fitToWindow();
-  // The height of help shown inside the main window, below the page; 0 if it is not.
-  int insideHeight() const { return insideHeight_; }
+  // The height of help shown inside the main window, below the page; 0 if it is not. As the window gets
+  // shorter, help gives up height for the page, down to its least.
+  int insideHeight() const { return insideHeight_ == 0 ? 0 : insideHeightIn(main_.Height(), insideHeight_); }
 
   // The main window's frame and text size, with the changes undone that help has made and the user has not.
   Rect ownFrame() const { return own().frame; }

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
 #include "platform/qt.h"
+#include "platform/wait.h"
 
 namespace parlemo {
 namespace {
@@ -67,12 +67,6 @@ public:
       // Its own background, also where it lies inside its parent.
       setAutoFillBackground(true);
     }
-    for (auto [timer, interval] : {std::pair{&settling_, kSettlingTime}, {&answer_, kAnswerTime}}) {
-      timer->setSingleShot(true);
-      timer->setInterval(interval);
-    }
-    settling_.callOnTimeout([this] { settled(); });
-    answer_.callOnTimeout([this] { answered(); });
   }
 
   void awaitAnswer() {
@@ -141,8 +135,8 @@ private:
 
   Window& window_;
   Kind kind_;
-  QTimer settling_;
-  QTimer answer_;
+  Wait settling_{kSettlingTime, [this] { settled(); }};
+  Wait answer_{kAnswerTime, [this] { answered(); }};
 };
 
 Window::Window(Kind kind, Window* parent)
@@ -158,6 +152,9 @@ Rect Window::Frame() const {
 }
 
 void Window::SetFrame(Rect frame) {
+  // Qt keeps the window within its size limits, which are no refusal of the window manager's.
+  const QSize size = toQt(frame.size()).expandedTo(widget_->minimumSize()).boundedTo(widget_->maximumSize());
+  frame = {frame.left, frame.top, size.width(), size.height()};
   if (frame == Frame()) return;
   if (inside_) {
     const Point parent = fromQt(widget_->parentWidget()->geometry()).topLeft();

@@ -46,6 +46,7 @@ public:
   int Height() const { return Frame().height; }
   void SetFrame(Rect frame);
   void SetSize(Size size) { SetFrame({Left(), Top(), size.width, size.height}); }
+  // Also for the frames that SetFrame asks for.
   void SetSizeLimits(Size smallest, Size largest);
   // From a refusal until the window system gives the window the frame last set, be it as a late answer or
   // for a frame set later.

@@ -103,7 +103,11 @@ void storeFrame(Preferences& preferences, Rect frame) {
 
 void wndMain::CheckResize() {
   // The place of a maximised window is the window manager's business.
-  if (!IsMaximized()) SetFrame(frameOnScreen(storedFrame(preferences), environment.screens()));
+  if (IsMaximized()) return;
+  // Help inside the window lies below the page, which keeps the room of the smallest window.
+  Rect wanted = storedFrame(preferences);
+  wanted.height = std::max(wanted.height, kSmallestWindow.height + helpInsideHeight());
+  SetFrame(frameOnScreen(wanted, environment.screens()));
 }
 
 void wndMain::Event_Resized() {

@@ -490,5 +490,35 @@ TEST(HelpWindows, EveryTitleFitsBetweenTheButtonsAtFullSize) {
   }
 }
 
+// As the user makes the window shorter, help inside it gives up height for the page, down to its least; below
+// that the window keeps the page the room of the smallest window.
+TEST(HelpInside, GivesUpHeightAsTheWindowIsMadeShorter) {
+  Driver app({.size = {1000, 900}, .screen = {0, 22, 1440, 1000}, .placesWindows = false});
+  HelpWindow& help = pressHelp(app);
+  ASSERT_EQ(help.Frame().height, 200);
+  struct Case {
+    std::optional<int> preset;  // or a height of the user's, 1000 wide
+    int height, windowHeight, helpHeight;
+  };
+  const Case cases[] = {{{}, 740, 740, 162}, {2, 678, 678, 100}, {1, 628, 678, 100}, {0, 578, 678, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    app.open(NavButton::Options);
+    if (c.preset) {
+      app.click(app->op0rbScreen[*c.preset]);
+    } else {
+      app.resize({1000, c.height});
+    }
+    const Rect window = app->Frame();
+    EXPECT_EQ(window.height, c.windowHeight);
+    EXPECT_EQ(help.Frame(), (Rect{window.left, window.bottom() - c.helpHeight, window.width, c.helpHeight}));
+    EXPECT_EQ(app->Pages.Frame().bottom(), window.height - c.helpHeight);
+    for (const NavButton area : {NavButton::Options, NavButton::LinkedVerbs, NavButton::CustomLists}) {
+      app.open(area);
+      EXPECT_EQ(app.layoutFaults(), "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlemo

@@ -8,6 +8,7 @@
 #include "platform/page_panel.h"
 #include "platform/printer.h"
 #include "platform/text_controls.h"
+#include "platform/wait.h"
 #include "support/robot.h"
 #include "support/temp_folder.h"
 #include "text/text.h"
@@ -512,6 +513,43 @@ TEST_F(Platform, PrintsEveryPageUnlessTheDialogIsCancelled) {
   PrintPages(window, "Test", 2, drawPage);
   EXPECT_EQ(pages, (std::vector{0, 1}));
   EXPECT_NE(readFile(robot.printTo).find("/Count 2"), std::string::npos);
+}
+
+// Qt would keep the window within its limits, and the frame that it then has would not be the one asked for.
+TEST_F(Platform, AFramePastTheSizeLimitsIsKeptWithinThemAndIsNoRefusal) {
+  show();
+  window.SetSizeLimits({300, 200}, {500, 400});
+  bool refused = false;
+  window.Refused.connect([&] { refused = true; });
+  for (const auto& [asked, given] : {std::pair{Size{600, 450}, Size{500, 400}}, {{100, 350}, {300, 350}}}) {
+    window.SetSize(asked);
+    robot.awaitAnswers();
+    EXPECT_EQ(window.Frame().size(), given);
+  }
+  EXPECT_FALSE(refused);
+}
+
+// A run repeated from a seed meets the same ends of the same waits, however long each step has taken.
+TEST_F(Platform, OnTheStoppedClockAWaitEndsOnlyOnceItsTimeHasPassed) {
+  using namespace std::chrono_literals;
+  const StoppedClock clock;
+  std::string ended;
+  Wait settling(60ms, [&] { ended += "settled "; });
+  Wait answer(150ms, [&] {
+    ended += "answered ";
+    settling.start();
+  });
+  answer.start();
+  settling.start();
+  robot.letTimePass(59ms);
+  EXPECT_EQ(ended, "");
+  settling.start();
+  robot.letTimePass(130ms);
+  EXPECT_EQ(ended, "settled answered ");
+  EXPECT_TRUE(settling.isActive());
+  settling.stop();
+  robot.letTimePass(1s);
+  EXPECT_EQ(ended, "settled answered ");
 }
 
 }  // namespace

@@ -9,6 +9,14 @@ namespace {
 // Each gives help another place: a drawer, a drawer that takes room from the window, the small window.
 constexpr Rect kScreens[] = {{0, 22, 2200, 1500}, {0, 22, 1280, 850}, {0, 0, 1024, 740}};
 
+// On a quarter of the runs the program has no say in where its windows go, and help stays inside the window.
+Launch launchFor(std::uint64_t seed) {
+  return {.firstRun = true,
+          .screen = kScreens[seed % std::size(kScreens)],
+          .seed = seed,
+          .placesWindows = seed / std::size(kScreens) % 4 != 0};
+}
+
 template <typename Kind>
 bool is(const Control& control) {
   return dynamic_cast<const Kind*>(&control) != nullptr;
@@ -16,8 +24,7 @@ bool is(const Control& control) {
 
 }  // namespace
 
-Monkey::Monkey(std::uint64_t seed)
-    : random_(seed), app_({.firstRun = true, .screen = kScreens[seed % std::size(kScreens)], .seed = seed}) {
+Monkey::Monkey(std::uint64_t seed) : random_(seed), app_(launchFor(seed)) {
   for (const Screen screen : allOf<Screen, indexOf(Screen::Options) + 1>()) missed_.insert(screen);
   missed_.erase(Screen::PrintSelection);
 }
@@ -38,6 +45,7 @@ void Monkey::act() {
     (this->*deed)();
     break;
   }
+  pause();
   missed_.erase(app_->ThisScreen);
 }
 
@@ -167,5 +175,11 @@ void Monkey::changeTextSize() {
 }
 
 void Monkey::restart() { app_.restart(); }
+
+// Most deeds follow each other within the time that a drag takes to settle; now and then the user stops.
+void Monkey::pause() {
+  const int milliseconds = random_.below(10) == 0 ? random_.below(2000) : random_.below(80);
+  app_.letTimePass(std::chrono::milliseconds(milliseconds));
+}
 
 }  // namespace parlemo

@@ -1,9 +1,11 @@
 // A user who does anything at all: clicks, drags, keys, pastes, resizes, text sizes, help and message boxes,
-// in an order that a seed repeats.
+// in an order that a seed repeats. The windows wait by the monkey's own clock, which moves on only as the
+// monkey pauses between deeds, so that a seed repeats the same run in a fast build and a slow one.
 #pragma once
 
 #include <set>
 
+#include "platform/wait.h"
 #include "support/driver.h"
 
 namespace parlemo {
@@ -36,7 +38,9 @@ private:
   void resize();
   void changeTextSize();
   void restart();
+  void pause();
 
+  StoppedClock clock_;  // before the program, whose waits go by it
   Random random_;
   Driver app_;
   std::set<Screen> missed_;

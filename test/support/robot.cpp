@@ -16,6 +16,7 @@
 
 #include "platform/application.h"
 #include "platform/qt.h"
+#include "platform/wait.h"
 #include "shell/pictures.h"
 #include "text/text.h"
 
@@ -195,7 +196,16 @@ void Robot::settle() {
 }
 
 void Robot::awaitAnswers() {
-  QTest::qWait(300);
+  using namespace std::chrono_literals;
+  letTimePass(300ms);
+}
+
+void Robot::letTimePass(std::chrono::milliseconds time) {
+  if (Wait::clockStopped()) {
+    Wait::passTime(time);
+  } else {
+    QTest::qWait(static_cast<int>(time.count()));
+  }
   settle();
 }
 

@@ -2,6 +2,7 @@
 // stacking order and focus, and everything they cause has happened when a call returns.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -56,6 +57,8 @@ public:
   void manage(Window& window, Rect frame);
   // As a tiling window manager does: keeps the window at this frame from now on, whatever the program asks.
   void keepAt(Window& window, Rect frame);
+  // By the system's clock, or by the windows' own where that is stopped, and handles what comes of it.
+  void letTimePass(std::chrono::milliseconds time);
 
   Color pixel(Window& window, Point point);
   // The busy cursor is over every window of the program.
