@@ -148,7 +148,7 @@ void Application::end() {
   // Left unread, the signal would be reported again and again while a message of the close is open.
   char signal = 0;
   while (read(endingSignals_, &signal, 1) == 1) continue;
-  // The session ends the program soon anyway, and no one may be there to answer.
+  // A log-out kills the program soon anyway, and no one may be there to answer.
   toldToEnd = true;
   if (mainWindow_) mainWindow_->Close();
   Quit();

@@ -219,7 +219,7 @@ bool wndMain::Event_CancelClose() {
 }
 
 void wndMain::Event_Close() {
-  // Told to end, the program ends at once: the session that told it does not wait for long.
+  // Told to end, the program ends at once: a log-out that told it does not wait for long.
   if (isToldToEnd()) settingsFile.setLockPatience(kPatienceWhenEnding);
   const auto fault = writeSettings(preferences);
   // What stands in the file's place was told of at the start, and is left as it is.
