@@ -17,12 +17,12 @@ using namespace std::chrono_literals;
 constexpr auto kPatience = 200ms;
 // Few names, so that the copies meet on them, in both cases and with accents.
 constexpr std::string_view kNames[] = {"a", "b", "c", "d", "e", "A", "B", "été", "Été"};
-// The choices of the pages lie between the window's frame and the current list.
-constexpr size_t kFirstChoice = 8;
+// The settings other than the lists come before the current list.
 constexpr size_t kCurrentList = 73;
-// What each call can meet on a failing disk.
-constexpr int kSyncErrors[] = {EIO, ENOSPC};
-constexpr int kRenameErrors[] = {EIO, ENOSPC, EEXIST};
+// What each call can meet on a failing disk, by Sabotage::Call. A link is refused by some file systems, and a
+// write may be interrupted.
+const std::vector<int> kErrors[] = {{EIO, ENOSPC, EINTR},  {EIO, ENOSPC},   {EIO},
+                                    {EIO, ENOSPC, EEXIST}, {EPERM, EEXIST}, {EIO}};
 
 std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
@@ -34,11 +34,28 @@ std::string octal(mode_t mode) {
   return digits;
 }
 
+std::string_view kindOf(WriteFault::Kind kind) {
+  switch (kind) {
+    case WriteFault::Kind::NoFolder: return "no folder";
+    case WriteFault::Kind::FolderNotMade: return "folder not made";
+    case WriteFault::Kind::NoNewFile: return "no new file";
+    case WriteFault::Kind::NotWritten: return "not written";
+    case WriteFault::Kind::NotSynced: return "not synced";
+    case WriteFault::Kind::NotRead: return "not read";
+    case WriteFault::Kind::NotKeptAside: return "not kept aside";
+    case WriteFault::Kind::LockNotTaken: return "lock not taken";
+    case WriteFault::Kind::InUse: return "in use";
+    case WriteFault::Kind::OtherCopysChange: break;
+  }
+  return "changed by the other copy";
+}
+
 std::string toldOf(const WriteFault& fault) {
-  constexpr std::string_view kKinds[] = {"not written",    "not read", "not kept aside",
-                                         "lock not taken", "in use",   "changed by the other copy"};
-  std::string told = "\"" + std::string(kKinds[static_cast<int>(fault.kind)]);
-  if (fault.kind == WriteFault::Kind::OtherCopysChange) return told + " " + fault.conflict.list + "\"";
+  const std::string told = "\"" + std::string(kindOf(fault.kind));
+  constexpr std::string_view kConflicts[] = {"its name taken by ", "no room", "changed meanwhile: "};
+  if (fault.kind == WriteFault::Kind::OtherCopysChange)
+    return told + ", " + std::string(kConflicts[static_cast<int>(fault.conflict.kind)]) +
+           fault.conflict.list + "\"";
   return told + ": " + fault.disk.file.string() + ", " + fault.disk.reason() + "\"";
 }
 
@@ -77,7 +94,8 @@ bool isWholeWriting(const Standing& file) {
 }  // namespace
 
 std::string FileMonkey::Sabotage::told() const {
-  constexpr std::string_view kCalls[] = {"the sync of a file", "the rename", "the sync of a folder"};
+  constexpr std::string_view kCalls[] = {"a write", "the sync of a file",  "the close", "a rename",
+                                         "a link",  "the sync of a folder"};
   if (kills) {
     return std::string("killed ") + (afterTheCall ? "after" : "before") + " its call " +
            std::to_string(occurrence) + " to the disk";
@@ -96,6 +114,7 @@ FileMonkey::FileMonkey(std::uint64_t seed) : random_(seed), scene_(random_) {
 
 FileMonkey::Event FileMonkey::act(const std::function<void(const std::string&)>& beginning) {
   faults_.clear();
+  told_.clear();
   const std::set<fs::path> entries = scene_.everything();
   const Standing fileBefore = look(scene_.file());
   if (random_.below(10) < 4) {
@@ -107,21 +126,8 @@ FileMonkey::Event FileMonkey::act(const std::function<void(const std::string&)>&
   }
   Copy& copy = copies_[random_.below(static_cast<int>(copies_.size()))];
   Change change = plan(copy);
-  std::optional<Sabotage> sabotage;
-  if (const int roll = random_.below(100); roll < 25 && !change.refusedByPage) {
-    sabotage.emplace();
-    sabotage->kills = roll >= 15;
-    if (sabotage->kills) {
-      sabotage->occurrence = random_.InRange(1, 5);
-      sabotage->afterTheCall = random_.below(2) == 0;
-    } else {
-      sabotage->call = static_cast<Sabotage::Call>(random_.below(3));
-      sabotage->occurrence = random_.InRange(1, 2);
-      sabotage->error =
-          sabotage->call == Sabotage::Call::Rename ? random_.pick(kRenameErrors) : random_.pick(kSyncErrors);
-    }
-    change.what += ", " + sabotage->told();
-  }
+  std::optional<Sabotage> sabotage = change.refusedByPage ? std::nullopt : anySabotage();
+  if (sabotage) change.what += ", " + sabotage->told();
   beginning(change.what);
   if (change.refusedByPage) return {change.what, faults_};
   if (sabotage && sabotage->kills) {
@@ -132,7 +138,24 @@ FileMonkey::Event FileMonkey::act(const std::function<void(const std::string&)>&
     perform(copy, change, callsFor(used), sabotage ? &used : nullptr);
   }
   checkNewEntries(entries, fileBefore, sabotage && sabotage->kills);
-  return {change.what, faults_};
+  return {change.what + (told_.empty() ? "" : "; told " + text::join(told_, ", then ")), faults_};
+}
+
+// One write in four meets a refusal or a kill.
+std::optional<FileMonkey::Sabotage> FileMonkey::anySabotage() {
+  const int roll = random_.below(100);
+  if (roll >= 25) return std::nullopt;
+  Sabotage sabotage;
+  sabotage.kills = roll >= 15;
+  if (sabotage.kills) {
+    sabotage.occurrence = random_.InRange(1, 8);
+    sabotage.afterTheCall = random_.below(2) == 0;
+  } else {
+    sabotage.call = static_cast<Sabotage::Call>(random_.below(static_cast<int>(std::size(kErrors))));
+    sabotage.occurrence = random_.InRange(1, 2);
+    sabotage.error = random_.pick(kErrors[static_cast<int>(sabotage.call)]);
+  }
+  return sabotage;
 }
 
 FileMonkey::Change FileMonkey::plan(Copy& copy) {
@@ -145,6 +168,9 @@ FileMonkey::Change FileMonkey::plan(Copy& copy) {
     return change;
   }
   if (next.nCustomLists == 0 || roll < 45) {
+    // As the editor does: the other copy may have made room meanwhile.
+    if (!hasRoomFor(copy.settings, ListEditMode::New)) copy.file->catchUp(copy.settings);
+    next = copy.settings;
     const std::string name(random_.pick(kNames));
     const VerbSet verbs = anyVerbs();
     change.what += " saves a new list " + inQuotes(name);
@@ -164,13 +190,14 @@ FileMonkey::Change FileMonkey::plan(Copy& copy) {
   next.CustomListNo = row;
   const VerbSet verbs = LoadCustomList(next, ListEditMode::Edit);
   if (roll < 70) {
-    change.what += " edits the list " + inQuotes(name);
     const VerbSet edited = anyVerbs();
+    change.what += " edits the list " + inQuotes(name) + (edited == verbs ? ", changing nothing" : "");
     CommitCustomList(next, name, edited);
     change.told[name] = edited;
   } else if (roll < 82) {
     const std::string renamed = random_.below(2) == 0 ? otherCase(name) : std::string(random_.pick(kNames));
-    change.what += " renames the list " + inQuotes(name) + " " + inQuotes(renamed);
+    change.what += " renames the list " + inQuotes(name) + " " + inQuotes(renamed) +
+                   (renamed == name ? ", changing nothing" : "");
     if (findListFault(next, renamed, static_cast<int>(verbs.count()))) {
       change.refusedByPage = true;
       change.what += ", which its page refuses";
@@ -208,21 +235,31 @@ DiskCalls FileMonkey::callsFor(Sabotage& sabotage) {
       const int seen = ++sabotage.seen[static_cast<int>(call)];
       const bool killsHere = sabotage.kills && ++sabotage.seenAll == sabotage.occurrence;
       if (killsHere && !sabotage.afterTheCall) ::_exit(0);
-      if (!sabotage.kills && sabotage.error != 0 && call == sabotage.call && seen == sabotage.occurrence) {
+      const bool refuses =
+          !sabotage.kills && sabotage.error != 0 && call == sabotage.call && seen == sabotage.occurrence;
+      // A descriptor is closed even where the close reports an error.
+      if (refuses && call != Sabotage::Call::Close) {
         sabotage.delivered = true;
-        sabotage.afterRename = sabotage.renamed;
         errno = sabotage.error;
-        return -1;
+        return decltype(real(arguments...))(-1);
       }
-      const int result = real(arguments...);
+      const auto result = real(arguments...);
       if (call == Sabotage::Call::Rename && result == 0) sabotage.renamed = true;
       if (killsHere) ::_exit(0);
+      if (refuses) {
+        sabotage.delivered = true;
+        errno = sabotage.error;
+        return decltype(result)(-1);
+      }
       return result;
     };
   };
   DiskCalls calls;
+  calls.write = hook(Sabotage::Call::Write, ::write);
   calls.syncFile = hook(Sabotage::Call::SyncFile, ::fdatasync);
+  calls.close = hook(Sabotage::Call::Close, ::close);
   calls.rename = hook(Sabotage::Call::Rename, ::rename);
+  calls.link = hook(Sabotage::Call::Link, calls.link);
   calls.syncFolder = hook(Sabotage::Call::SyncFolder, ::fsync);
   return calls;
 }
@@ -236,49 +273,58 @@ void FileMonkey::write(Copy& copy, Preferences& next, const ListsByName& told, c
                        Sabotage* sabotage) {
   const Standing before = look(scene_.file());
   const auto refused = copy.file->WritePreferences(next, calls);
+  told_.push_back(refused ? toldOf(*refused) : "that all is well");
   const Standing after = look(scene_.file());
   if (sabotage && sabotage->delivered) {
-    if (!refused) {
+    if (!refused && sabotage->mustBeTold()) {
       fault(sabotage->told() + ", and the copy was told that all is well");
-    } else if (refused->kind != WriteFault::Kind::OtherCopysChange &&
-               refused->disk.error != sabotage->error) {
+    } else if (refused && refused->kind != WriteFault::Kind::OtherCopysChange &&
+               refused->disk.error != sabotage->error && sabotage->mustBeTold()) {
       fault("told " + toldOf(*refused) + " where the disk said " + reasonOf(sabotage->error));
+    } else if (refused && refused->disk.error == sabotage->error && !sabotage->mustBeTold()) {
+      fault("told " + toldOf(*refused) + ", though the call has another way or is to be tried again");
     }
   }
-  if (refused) {
-    checkRefused(*refused, before, after, next);
+  // Written, but it may not outlast a power cut: the copy goes on as after a write.
+  const bool notSynced = refused && refused->kind == WriteFault::Kind::NotSynced;
+  if (refused && !notSynced) {
+    checkRefused(*refused, before, after, next, told, copy.settings);
     // As the list pages take it: only a refusal for the other copy's change shows the file's lists.
     if (refused->kind == WriteFault::Kind::OtherCopysChange) replaceLists(copy.settings, listsByName(next));
     return;
   }
-  checkWritten(before, after, next, copy);
+  checkWritten(before, after, next, copy, notSynced ? "told " + toldOf(*refused) : "told that all is well");
   checkLedger(after, told, false);
   removeLeftovers();
   copy.settings = next;
-  copy.startedOnUnreadable = false;
 }
 
 void FileMonkey::checkWritten(const Standing& before, const Standing& after, const Preferences& written,
-                              const Copy& copy) {
-  if (after.kind != Standing::Kind::File || after.bytes != encodeSettings(written))
-    fault("told that all is well, but the file is " + after.told() + " other than written");
+                              const Copy& copy, const std::string& told) {
+  const auto read = before.decoded();
+  const auto now = after.decoded();
+  // A run that could not read the file at its start writes only its lists into it, as the start promised
+  // that the file's settings come back once it can be read.
+  const bool keepsSettings = copy.startedOnUnreadable && read;
+  if (!now || listsByName(now->settings) != listsByName(written)) {
+    fault(told + ", but the file is " + after.told() + " with other lists than written");
+  } else if (keepsSettings &&
+             encodeSettings(read->settings).substr(0, kCurrentList) != after.bytes.substr(0, kCurrentList)) {
+    fault("wrote the settings of a first start over those of a file that could not be read at the start");
+  } else if (!keepsSettings && after.bytes != encodeSettings(written)) {
+    fault(told + ", but the file is " + after.told() + " other than written");
+  }
   if (before.kind != Standing::Kind::Nothing && before.kind != Standing::Kind::File)
-    fault("told that all is well over " + before.told());
+    fault(told + " over " + before.told());
   if (before.isLink && !after.isLink) fault("the link is replaced with a file");
   if (before.isDamaged() && !hasWholeCopyOf(before))
     fault("wrote over a damaged file of " + std::to_string(before.bytes.size()) +
           " bytes, of which no whole copy is kept");
-  const auto read = before.decoded();
-  if (copy.startedOnUnreadable && read && after.bytes.size() >= kCurrentList &&
-      encodeSettings(read->settings).substr(kFirstChoice, kCurrentList - kFirstChoice) !=
-          after.bytes.substr(kFirstChoice, kCurrentList - kFirstChoice)) {
-    fault("wrote the settings of a first start over those of a file that could not be read at the start");
-  }
   if (hasCaseTwins(listsByName(written))) fault("wrote two lists whose names differ only in case");
 }
 
 void FileMonkey::checkRefused(const WriteFault& refused, const Standing& before, const Standing& after,
-                              const Preferences& next) {
+                              const Preferences& next, const ListsByName& asked, const Preferences& shown) {
   const std::string told = "told " + toldOf(refused);
   if (!(after == before)) fault(told + ", but the file was " + before.told() + " and is " + after.told());
   std::error_code error;
@@ -294,6 +340,16 @@ void FileMonkey::checkRefused(const WriteFault& refused, const Standing& before,
   if (read && read->whole && listsByName(next) != lists)
     fault(told + ", but the copy then shows other lists than the file holds");
   if (hasCaseTwins(listsByName(next))) fault(told + ", and the copy then shows two lists of one name");
+  // The change is not made, so the copy must not show it, or a later write would make it after all.
+  const ListsByName wasShown = listsByName(shown);
+  const ListsByName isShown = listsByName(next);
+  const auto holds = [](const ListsByName& some, const std::string& name, const VerbSet& verbs) {
+    return verbs.none() ? !some.contains(name) : some.contains(name) && some.at(name) == verbs;
+  };
+  for (const auto& [name, verbs] : asked) {
+    if (holds(isShown, name, verbs) && !holds(wasShown, name, verbs) && !holds(lists, name, verbs))
+      fault(told + ", but the copy then shows the change of " + inQuotes(name) + " as made");
+  }
 }
 
 void FileMonkey::checkLedger(const Standing& after, const ListsByName& told, bool doubtTold) {
@@ -317,17 +373,17 @@ void FileMonkey::learnFrom(const Standing& file) {
   ledger_.learn(listsByName(read->settings), !file.isDamaged());
 }
 
-// Every writer holds the lock while its temporary file exists, so the next write finds none left.
+// Every writer holds the lock while its temporary file exists, so a write finds no leftover beside the file
+// that it writes. Those beside a file that a link no longer leads to are for a write there.
 void FileMonkey::removeLeftovers() {
   const fs::path target = followedBySystem(scene_.file());
   std::error_code error;
   for (const fs::path& entry : scene_.everything()) {
-    if (leftovers_.contains(entry) || isTemporaryOf(entry, scene_.file()) || isTemporaryOf(entry, target)) {
+    if (entry.parent_path() == target.parent_path() && isTemporaryOf(entry, target)) {
       fault("left " + entry.string() + " behind");
       fs::remove(entry, error);
     }
   }
-  leftovers_.clear();
 }
 
 bool FileMonkey::hasWholeCopyOf(const Standing& file) const {
@@ -360,7 +416,8 @@ void FileMonkey::start(Copy& copy, const DiskCalls& calls, Sabotage* sabotage) {
   if (unreadable && found.kind == Standing::Kind::File)
     fault("said that the file could not be read, but it can");
   if (!damage) {
-    if (found.isDamaged() && !keptBefore) fault("found a damaged file, kept no copy of it and told nothing");
+    if (found.isDamaged() && !keptBefore)
+      fault("found a damaged file of which no whole copy is kept, and told nothing");
     return;
   }
   if (found.kind != Standing::Kind::File || (read && read->whole)) fault("told of damage in " + found.told());
@@ -424,10 +481,8 @@ void FileMonkey::checkNewEntries(const std::set<fs::path>& before, const Standin
       continue;
     }
     if (entry.parent_path() == folder && (entryName == name || entryName == name + ".lock")) continue;
-    if (killed && (entry.parent_path() == folder || entry.parent_path() == target.parent_path())) {
-      leftovers_.insert(entry);
-      continue;
-    }
+    // A killed write leaves its new version, for the next write to remove.
+    if (killed && (entry.parent_path() == folder || entry.parent_path() == target.parent_path())) continue;
     fault("made " + entry.string());
   }
 }

@@ -3,6 +3,7 @@
 // middle of a write. After every event it checks what the copies were told against what is on the disk.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,7 +33,7 @@ private:
     int number = 0;
     std::optional<SettingsFile> file;
     Preferences settings;
-    bool startedOnUnreadable = false;  // its settings are the first start's, not the file's
+    bool startedOnUnreadable = false;  // its settings are the first start's, not the file's, for all its run
   };
   // What a copy asks to be written, as its list pages ask it.
   struct Change {
@@ -44,21 +45,24 @@ private:
   };
   // A call that the disk refuses, or the kill of the copy between two calls.
   struct Sabotage {
-    enum class Call { SyncFile, Rename, SyncFolder };
+    enum class Call { Write, SyncFile, Close, Rename, Link, SyncFolder };
     bool kills = false;
     bool afterTheCall = false;  // of a kill
     Call call = Call::SyncFile;
     int occurrence = 1;  // of this call, or of any for a kill
     int error = 0;
-    int seen[3] = {};
+    int seen[6] = {};
     int seenAll = 0;
     bool renamed = false;    // the file was put in place
     bool delivered = false;  // the refusal was made
-    bool afterRename = false;
     std::string told() const;
+    // Whether the copy must be told of the refusal: a call that is tried again, or that has another way, need
+    // not.
+    bool mustBeTold() const { return call != Call::Link && error != EINTR; }
   };
 
   Change plan(Copy& copy);
+  std::optional<Sabotage> anySabotage();
   VerbSet anyVerbs();
   void checkRoom();
   static DiskCalls callsFor(Sabotage& sabotage);
@@ -70,9 +74,9 @@ private:
   void kill(Copy& copy, Change& change, Sabotage& sabotage);
 
   void checkWritten(const Standing& before, const Standing& after, const Preferences& written,
-                    const Copy& copy);
+                    const Copy& copy, const std::string& told);
   void checkRefused(const WriteFault& refused, const Standing& before, const Standing& after,
-                    const Preferences& next);
+                    const Preferences& next, const ListsByName& asked, const Preferences& shown);
   void checkLedger(const Standing& after, const ListsByName& told, bool doubtTold);
   void checkNewEntries(const std::set<fs::path>& before, const Standing& fileBefore, bool killed);
   void learnFrom(const Standing& file);
@@ -87,7 +91,7 @@ private:
   Scene scene_;
   std::vector<Copy> copies_;
   Ledger ledger_;
-  std::set<fs::path> leftovers_;     // of killed writes, until the next write that works
+  std::vector<std::string> told_;    // the copy, of the current event's writes
   std::vector<std::string> faults_;  // of the current event
 };
 
