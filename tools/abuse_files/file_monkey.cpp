@@ -183,6 +183,7 @@ FileMonkey::Change FileMonkey::plan(Copy& copy) {
     }
     CommitCustomList(next, name, verbs);
     change.told[name] = verbs;
+    change.savedList = name;
     return change;
   }
   const int row = random_.below(next.nCustomLists);
@@ -194,6 +195,7 @@ FileMonkey::Change FileMonkey::plan(Copy& copy) {
     change.what += " edits the list " + inQuotes(name) + (edited == verbs ? ", changing nothing" : "");
     CommitCustomList(next, name, edited);
     change.told[name] = edited;
+    change.savedList = name;
   } else if (roll < 82) {
     const std::string renamed = random_.below(2) == 0 ? otherCase(name) : std::string(random_.pick(kNames));
     change.what += " renames the list " + inQuotes(name) + " " + inQuotes(renamed) +
@@ -206,6 +208,7 @@ FileMonkey::Change FileMonkey::plan(Copy& copy) {
     CommitCustomList(next, renamed, verbs);
     change.told[name] = VerbSet();
     change.told[renamed] = verbs;
+    change.savedList = renamed;
   } else {
     change.what += " deletes the list " + inQuotes(name);
     DeleteCustomList(next, row);
@@ -244,7 +247,6 @@ DiskCalls FileMonkey::callsFor(Sabotage& sabotage) {
         return decltype(real(arguments...))(-1);
       }
       const auto result = real(arguments...);
-      if (call == Sabotage::Call::Rename && result == 0) sabotage.renamed = true;
       if (killsHere) ::_exit(0);
       if (refuses) {
         sabotage.delivered = true;
@@ -265,14 +267,15 @@ DiskCalls FileMonkey::callsFor(Sabotage& sabotage) {
 }
 
 void FileMonkey::perform(Copy& copy, Change& change, const DiskCalls& calls, Sabotage* sabotage) {
-  write(copy, change.next, change.told, calls, sabotage);
+  write(copy, change, calls, sabotage);
   if (change.restarts) start(copy, calls, sabotage);
 }
 
-void FileMonkey::write(Copy& copy, Preferences& next, const ListsByName& told, const DiskCalls& calls,
-                       Sabotage* sabotage) {
+void FileMonkey::write(Copy& copy, Change& change, const DiskCalls& calls, Sabotage* sabotage) {
+  Preferences& next = change.next;
+  const ListsByName& told = change.told;
   const Standing before = look(scene_.file());
-  const auto refused = copy.file->WritePreferences(next, calls);
+  const auto refused = copy.file->WritePreferences(next, calls, change.savedList);
   told_.push_back(refused ? toldOf(*refused) : "that all is well");
   const Standing after = look(scene_.file());
   if (sabotage && sabotage->delivered) {
@@ -431,7 +434,7 @@ void FileMonkey::start(Copy& copy, const DiskCalls& calls, Sabotage* sabotage) {
     fault(told + ", which is " + kept.told() + " where the file is " + found.told());
   if (kept.mode != found.mode)
     fault(told + ", made " + octal(kept.mode) + " where the file is " + octal(found.mode));
-  if (refusedNow) fault(told + ", though " + sabotage->told());
+  if (refusedNow && sabotage->mustBeTold()) fault(told + ", though " + sabotage->told());
 }
 
 // The copy dies at the chosen call to the disk, in a process of its own, and starts again.
@@ -441,7 +444,7 @@ void FileMonkey::kill(Copy& copy, Change& change, Sabotage& sabotage) {
   const pid_t killed = ::fork();
   if (killed == 0) {
     const DiskCalls calls = callsFor(sabotage);
-    (void)copy.file->WritePreferences(change.next, calls);
+    (void)copy.file->WritePreferences(change.next, calls, change.savedList);
     if (change.restarts) SettingsFile(scene_.folders(), kPatience).ReadPreferences(kScreen, calls);
     ::_exit(0);
   }

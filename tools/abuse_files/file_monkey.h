@@ -39,7 +39,8 @@ private:
   struct Change {
     std::string what;
     Preferences next;
-    ListsByName told;  // a list without verbs is told deleted
+    ListsByName told;       // a list without verbs is told deleted
+    std::string savedList;  // the one that the editor saves, written as shown
     bool restarts = false;
     bool refusedByPage = false;  // before anything is written
   };
@@ -53,7 +54,6 @@ private:
     int error = 0;
     int seen[6] = {};
     int seenAll = 0;
-    bool renamed = false;    // the file was put in place
     bool delivered = false;  // the refusal was made
     std::string told() const;
     // Whether the copy must be told of the refusal: a call that is tried again, or that has another way, need
@@ -68,8 +68,7 @@ private:
   static DiskCalls callsFor(Sabotage& sabotage);
 
   void perform(Copy& copy, Change& change, const DiskCalls& calls, Sabotage* sabotage);
-  void write(Copy& copy, Preferences& next, const ListsByName& told, const DiskCalls& calls,
-             Sabotage* sabotage);
+  void write(Copy& copy, Change& change, const DiskCalls& calls, Sabotage* sabotage);
   void start(Copy& copy, const DiskCalls& calls, Sabotage* sabotage);
   void kill(Copy& copy, Change& change, Sabotage& sabotage);
 
