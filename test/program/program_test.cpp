@@ -351,28 +351,32 @@ TEST(ProgramAtAFractionalScale, DrawsTheNavigationButtonsEdgeToEdge) {
              desktop.pixel(onScreen({kOptions * kPlace + kPlace / 2, 3})) == kWhite;
     })) << scale;
 
-    // Across the buttons after the chosen one up to Options: a row above the pictures, and the line's.
+    // Across the buttons after the chosen one up to Options: a row above the pictures, and the line's. The
+    // screen is read as the program draws it, so a seam must stay to count.
     const int left = onScreen({kPlace, 0}).x, right = onScreen({(kOptions + 1) * kPlace, 0}).x;
     std::vector<int> rows = {onScreen({0, 3}).y};
     for (int y = whole((kWindow.y + kLineBeneath) * scale); y < onScreen({0, kLineBeneath + 1}).y; ++y)
       rows.push_back(y);
-    for (const int y : rows) {
-      std::vector<int> seams;
-      for (int x = left; x < right; ++x) {
-        if (desktop.pixel({x, y}) != desktop.pixel({left, y})) seams.push_back(x);
-      }
-      EXPECT_EQ(seams, std::vector<int>()) << "at scale " << scale << " in row " << y;
-    }
-    EXPECT_EQ(desktop.pixel({left, rows.front()}), kWhite);
-
     // The chosen button's frame, down its left side from corner to corner, where its upper and lower edges
     // cover the pixels of the corners in part.
     const Point corner = onScreen({0, 0});
-    std::vector<int> lighter;
-    for (int y = corner.y; y < onScreen({0, kLineBeneath + 1}).y; ++y) {
-      if (desktop.pixel({corner.x, y}) != desktop.pixel(corner)) lighter.push_back(y);
-    }
-    EXPECT_EQ(lighter, std::vector<int>()) << "at scale " << scale;
+    std::string seams;
+    const bool even = eventually([&] {
+      seams.clear();
+      for (const int y : rows) {
+        for (int x = left; x < right; ++x) {
+          if (desktop.pixel({x, y}) != desktop.pixel({left, y}))
+            seams += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+      }
+      if (desktop.pixel({left, rows.front()}) != kWhite) seams += " the buttons are not white";
+      for (int y = corner.y; y < onScreen({0, kLineBeneath + 1}).y; ++y) {
+        if (desktop.pixel({corner.x, y}) != desktop.pixel(corner))
+          seams += " lighter at row " + std::to_string(y);
+      }
+      return seams.empty();
+    });
+    EXPECT_TRUE(even) << "at scale " << scale << ":" << seams;
   }
 }
 
