@@ -67,6 +67,20 @@ void Help::show(HelpWindow& shown, Rect frame, Screen page) {
   shown.Show();
 }
 
+// The page is not yet laid out for the user's new size, so its text size is still one that help has left it
+// or the user has chosen.
+void Help::windowGrows(Rect grown) {
+  const int textSize = textSizeBack();
+  before_ = own();
+  before_.textSize = textSize;
+  given_ = grown;
+}
+
+int Help::textSizeBack() const {
+  const int textSize = main_.preferences.MainFont;
+  return textSize == std::min(before_.textSize, main_.FontMax) ? before_.textSize : textSize;
+}
+
 Help::Frames Help::current() const {
   return {main_.Frame(), main_.NormalFrame(), main_.IsMaximized(), main_.preferences.MainFont};
 }
@@ -78,8 +92,7 @@ Help::Frames Help::own() const {
   if (!given_) return own;
   const bool resized = own.normalFrame.size() != given_->size();
   const bool moved = own.normalFrame.top != given_->top;
-  const int textSize =
-      own.textSize == std::min(before_.textSize, main_.FontMax) ? before_.textSize : own.textSize;
+  const int textSize = textSizeBack();
   if (!resized && before_.maximized) return {before_.frame, before_.normalFrame, true, textSize};
 
   Rect& normal = own.normalFrame;
@@ -149,6 +162,8 @@ void wndMain::turnHelpToScreen() {
 }
 
 int wndMain::helpInsideHeight() const { return help ? help->insideHeight() : 0; }
+
+void wndMain::growForHelp(Rect grown) { help->windowGrows(grown); }
 
 void wndMain::fitHelpToWindow() {
   if (help && help->HintsShowing()) help->fitToWindow();

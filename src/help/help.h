@@ -23,6 +23,9 @@ public:
 
   void open();
   void fitToWindow();
+  // Before the main window grows to keep the page its room beside help inside it. What the user has of the
+  // window until then comes back when help closes.
+  void windowGrows(Rect grown);
   // The height of help shown inside the main window, below the page; 0 if it is not. As the window gets
   // shorter, help gives up height for the page, down to its least.
   int insideHeight() const { return insideHeight_ == 0 ? 0 : insideHeightIn(main_.Height(), insideHeight_); }
@@ -41,6 +44,8 @@ private:
 
   Frames current() const;
   Frames own() const;
+  // The text size from before help, unless the user has chosen another.
+  int textSizeBack() const;
   void show(HelpWindow& shown, Rect frame, Screen page);
   // Where the drawer cannot stand below the window: the platform gives programs no say in where windows
   // go, or the window manager keeps the window at a frame of its own. A drawer refused its place goes inside

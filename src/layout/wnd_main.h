@@ -386,6 +386,8 @@ public:
   void fitHelpToWindow();
   // The room that help takes inside the window, below the page.
   int helpInsideHeight() const;
+  // Before the window grows to make that room: closing help gives back the frame that the user chose.
+  void growForHelp(Rect grown);
   // The frame as the user has it, without what help has changed of it.
   Rect frameWithoutHelp() const;
   // Puts into `kept` the frame and the text size that the user would have without help.

@@ -104,10 +104,13 @@ void storeFrame(Preferences& preferences, Rect frame) {
 void wndMain::CheckResize() {
   // The place of a maximised window is the window manager's business.
   if (IsMaximized()) return;
-  // Help inside the window lies below the page, which keeps the room of the smallest window.
   Rect wanted = storedFrame(preferences);
+  const Rect chosen = frameOnScreen(wanted, environment.screens());
+  // Help inside the window lies below the page, which keeps the room of the smallest window.
   wanted.height = std::max(wanted.height, kSmallestWindow.height + helpInsideHeight());
-  SetFrame(frameOnScreen(wanted, environment.screens()));
+  const Rect frame = frameOnScreen(wanted, environment.screens());
+  if (frame.height != chosen.height) growForHelp(frame);
+  SetFrame(frame);
 }
 
 void wndMain::Event_Resized() {

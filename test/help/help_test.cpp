@@ -520,5 +520,58 @@ TEST(HelpInside, GivesUpHeightAsTheWindowIsMadeShorter) {
   }
 }
 
+// The height that the window gains for help inside it is help's, and goes with it; the size that the user
+// chose stays the user's, and the options page marks it all along. So does the place that the user gave the
+// window, where help has moved it up to take in the drawer's place.
+TEST(HelpInside, GivesBackTheHeightThatTheWindowGainedForItWhenItCloses) {
+  struct Case {
+    std::optional<int> preset;  // or a height of the user's, 1000 wide
+    Size chosen;
+  };
+  const Case cases[] = {{0, kSmallestWindow}, {1, {900, 628}}, {{}, {1000, 600}}};
+  for (const bool placesWindows : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.chosen.height) + (placesWindows ? ", drawer put elsewhere" : ""));
+      const auto choose = [&c](Driver& app) {
+        app.open(NavButton::Options);
+        if (c.preset) {
+          app.click(app->op0rbScreen[*c.preset]);
+        } else {
+          app.resize(c.chosen);
+        }
+      };
+      const auto marked = [&c](Driver& app) {
+        for (int preset = 0; preset < 3; ++preset)
+          EXPECT_EQ(app->op0rbScreen[preset].Value(), preset == c.preset) << preset;
+      };
+      const Launch launch{.size = kLargePreset,
+                          .settings = [](Preferences& p) { p.FormTop = 200; },
+                          .screen = kScreenOf1024,
+                          .placesWindows = placesWindows};
+      Driver app(launch);
+      HelpWindow& help = pressHelp(app);
+      if (placesWindows) {
+        ASSERT_LT(app->Top(), 200);
+        app.manage(help, {0, 0, kLargePreset.width, 200});
+        app.awaitAnswers();
+      }
+      choose(app);
+      ASSERT_TRUE(help.IsInside());
+      EXPECT_EQ(app->Frame().height, kSmallestWindow.height + 100);
+      EXPECT_EQ(app->Pages.Frame().bottom(), kSmallestWindow.height);
+      marked(app);
+
+      app.click(help.bnClose);
+      Driver withoutHelp(launch);
+      choose(withoutHelp);
+      EXPECT_EQ(app->Frame().size(), c.chosen);
+      EXPECT_EQ(app->Frame(), withoutHelp->Frame());
+      EXPECT_EQ(app->Pages.Frame().bottom(), c.chosen.height);
+      EXPECT_EQ(app->preferences.MainFont, withoutHelp->preferences.MainFont);
+      marked(app);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlemo

@@ -216,9 +216,9 @@ bool Robot::showsBusy() {
 
 void Robot::manage(Window& window, Rect frame) {
   window.widget().windowHandle()->setGeometry(toQt(frame));
+  using namespace std::chrono_literals;
   // Longer than a drag takes to settle.
-  QTest::qWait(100);
-  settle();
+  letTimePass(100ms);
 }
 
 void Robot::keepAt(Window& window, Rect frame) {
