@@ -52,11 +52,15 @@ void Help::fitToWindow() {
   // Below a window that the user has maximised, the drawer would be off the screen.
   if (wndHints.Visible() && !wndHints.IsInside() && main_.IsMaximized())
     show(wndHintsSmall, smallHelpFrame(main_.Frame(), main_.environment.screens()), wndHints.ThisHintsIdx);
-  if (const int height = insideHeight(); wndHints.IsInside() && height != insideHeight_) {
-    insideHeight_ = height;
-    wndHints.ShowInside(insideHeight_);
-  }
+  fitInside();
   window().layOut(main_.preferences.MainFont);
+}
+
+bool Help::fitInside() {
+  if (!wndHints.IsInside() || insideHeight() == insideHeight_) return false;
+  insideHeight_ = insideHeight();
+  wndHints.ShowInside(insideHeight_);
+  return true;
 }
 
 void Help::show(HelpWindow& shown, Rect frame, Screen page) {
@@ -134,11 +138,7 @@ void Help::Event_Refused() {
     return showInside({{given_->left, given_->top, given_->width, given_->height + drawer.height}, drawer});
   }
   given_ = main_.Frame();
-  if (const int height = insideHeightIn(given_->height, insideHeight_); height != insideHeight_) {
-    insideHeight_ = height;
-    wndHints.ShowInside(insideHeight_);
-    wndHints.layOut(main_.preferences.MainFont);
-  }
+  if (fitInside()) wndHints.layOut(main_.preferences.MainFont);
   main_.refitPages(before_.textSize);
 }
 

@@ -47,6 +47,8 @@ private:
   // The text size from before help, unless the user has chosen another.
   int textSizeBack() const;
   void show(HelpWindow& shown, Rect frame, Screen page);
+  // Gives help inside the window the height that the window leaves it. True if that changed it.
+  bool fitInside();
   // Where the drawer cannot stand below the window: the platform gives programs no say in where windows
   // go, or the window manager keeps the window at a frame of its own. A drawer refused its place goes inside
   // for as long as it is shown.
