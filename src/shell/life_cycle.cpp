@@ -60,8 +60,7 @@ std::string whatWentWrong(const WriteFault& fault, const std::filesystem::path& 
       if (fault.disk.error == ELOOP)
         return file + " could not be written: its lock file " + fault.disk.file.string() +
                ", which keeps two copies of Parlemo from writing at once, is a link, and a lock is never "
-               "taken "
-               "through a link.";
+               "taken through a link.";
       return file + " could not be written: its lock file " + fault.disk.file.string() +
              ", which keeps two copies of Parlemo from writing at once, could not be used: " + reason + ".";
     case WriteFault::Kind::InUse:
