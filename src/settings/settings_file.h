@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "settings/custom_lists.h"
@@ -32,26 +33,60 @@ struct UserFolders {
   std::filesystem::path config;
 };
 
-// Why a write left the file as it was.
-struct WriteFault {
-  enum class Kind {
-    NoFolder,       // HOME is not set, so there is no folder for the file
-    FolderNotMade,  // its folder `disk.file` could not be made
-    NoNewFile,      // no file could be made in the folder `disk.file`: neither the lock nor the new version
-    NotWritten,     // the system refused a call on the file `disk.file`
-    NotSynced,      // written, but its folder `disk.file` could not be synced: a power cut may undo it
-    NotRead,        // the file could not be read or is not a regular one, and is left as it is
-    NotKeptAside,   // the file is damaged, and nothing writes over it before a copy is kept
-    LockNotTaken,   // the lock file could not be opened or locked; ELOOP: it is a link
-    InUse,          // another copy of the program held the lock file for all of kLockPatience
-    OtherCopysChange,  // the other copy's change meanwhile stands in the way of this one
-  };
-  Kind kind;
-  DiskFault disk;         // which file, and the system's reason, for all but the first and the last
-  ListConflict conflict;  // for the last
-
-  bool operator==(const WriteFault&) const = default;
+// Why a write did not land, one kind each, with what its message needs. Each DiskFault names the file or
+// folder at fault and the system's reason.
+namespace faults {
+struct NoFolder {  // neither XDG_CONFIG_HOME nor HOME is a full path, so there is no folder for the file
+  bool operator==(const NoFolder&) const = default;
 };
+struct FolderNotMade {  // its folder could not be made
+  DiskFault disk;
+  bool operator==(const FolderNotMade&) const = default;
+};
+struct NoNewFile {  // no file could be made in the folder: neither the lock nor the new version
+  DiskFault disk;
+  bool operator==(const NoNewFile&) const = default;
+};
+struct NotWritten {  // the system refused a call on the new version or the file
+  DiskFault disk;
+  bool operator==(const NotWritten&) const = default;
+};
+struct NotSynced {  // written, but its folder could not be synced: a power cut may undo it
+  DiskFault disk;
+  bool operator==(const NotSynced&) const = default;
+};
+struct NotRead {  // the file could not be read or is not a regular one, and is left as it is
+  DiskFault disk;
+  bool operator==(const NotRead&) const = default;
+};
+struct NotKeptAside {  // the file is damaged, and nothing writes over it before it is kept as `copy`
+  std::filesystem::path copy;
+  DiskFault disk;  // the copy's, or its folder's that could not be synced
+  bool operator==(const NotKeptAside&) const = default;
+};
+struct LockNotTaken {  // the lock file could not be opened or locked; ELOOP: it is a link
+  DiskFault disk;
+  bool operator==(const LockNotTaken&) const = default;
+};
+struct InUse {  // another copy of the program held the lock file for all of `waited`
+  std::filesystem::path lock;
+  std::chrono::milliseconds waited;
+  bool operator==(const InUse&) const = default;
+};
+struct OtherCopysChange {  // the other copy's change meanwhile stands in the way of this one
+  ListConflict conflict;
+  bool operator==(const OtherCopysChange&) const = default;
+};
+}  // namespace faults
+
+using WriteFault = std::variant<faults::NoFolder, faults::FolderNotMade, faults::NoNewFile,
+                                faults::NotWritten, faults::NotSynced, faults::NotRead, faults::NotKeptAside,
+                                faults::LockNotTaken, faults::InUse, faults::OtherCopysChange>;
+
+// The new settings are in the file, though perhaps not yet safe from a power cut.
+inline bool isWritten(const std::optional<WriteFault>& fault) {
+  return !fault || std::holds_alternative<faults::NotSynced>(*fault);
+}
 
 // What start-up found of a file that could not be read whole.
 struct Damage {
@@ -77,8 +112,9 @@ public:
   // a damaged file holds whole is kept, and the rest is taken from the defaults. A damaged file is kept
   // aside unless a copy holds it already or shows the same damage; it stays in its place all the same.
   Preferences ReadPreferences(ScreenArea screen, const DiskCalls& calls = {});
-  // Of the last read, for the user to be told: set if it found the file damaged and not yet kept aside,
-  // whether or not it could keep it aside now.
+  // Of the last read or write, for the user to be told: set if it found the file damaged and not yet kept
+  // aside. A read tells whether or not it could keep it aside now; a write tells only a copy that it made,
+  // as one that it could not make refuses the write.
   const std::optional<Damage>& damage() const { return damage_; }
   // Of the last read: why a file that is there could not be read at all, or what stands in its place.
   const std::optional<DiskFault>& unreadable() const { return unreadable_; }
@@ -96,16 +132,26 @@ public:
 
 private:
   struct OnDisk;
+  // Of a write that held its lock to the end: nothing if it landed, or why not.
+  using Outcome = std::optional<WriteFault>;
 
+  std::filesystem::path target() const;
   OnDisk read(const Preferences& defaults) const;
-  std::optional<WriteFault> writeUnderLock(Preferences& preferences, const DiskCalls& calls,
-                                           const std::string& savedList, bool& lockLost);
+  std::optional<Outcome> writeUnderLock(const FileLock& lock, const std::filesystem::path& target,
+                                        Preferences& preferences, const DiskCalls& calls,
+                                        const std::string& savedList);
   ListsByName theirLists(const OnDisk& onDisk) const;
   std::variant<ListsByName, ListConflict> merged(const OnDisk& onDisk, const Preferences& preferences,
                                                  const std::string& savedList = {}) const;
-  bool isKeptAside(const OnDisk& onDisk);
-  std::optional<WriteFault> keepDamageAside(const OnDisk& onDisk, const DiskCalls& calls);
-  std::variant<std::filesystem::path, WriteFault> copyAside(const OnDisk& onDisk, const DiskCalls& calls);
+  static Damage damageOf(const OnDisk& onDisk, const std::filesystem::path& copy,
+                         const std::optional<WriteFault>& fault);
+  std::optional<std::filesystem::path> keptAs(const OnDisk& onDisk,
+                                              const std::filesystem::path& target) const;
+  std::optional<WriteFault> keepDamageAside(const OnDisk& onDisk, const std::filesystem::path& target,
+                                            const DiskCalls& calls);
+  std::variant<std::filesystem::path, WriteFault> copyAside(const OnDisk& onDisk,
+                                                            const std::filesystem::path& target,
+                                                            const DiskCalls& calls);
 
   std::filesystem::path path_;
   std::chrono::milliseconds lockPatience_;

@@ -236,6 +236,29 @@ TEST(SettingsFormat, RandomBytesGiveUsableSettings) {
   }
 }
 
+// What `run` says in a child process with the rights of a user who is not root, as one who runs the program
+// beside root's files; "hung" if it has not ended after a few seconds.
+std::string asAnotherUser(const std::function<std::string()>& run) {
+  int result[2];
+  if (pipe(result) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(5);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(EXIT_FAILURE);
+    const std::string text = run();
+    [[maybe_unused]] const auto written = ::write(result[1], text.data(), text.size());
+    _exit(EXIT_SUCCESS);
+  }
+  close(result[1]);
+  std::string told;
+  char byte = 0;
+  while (read(result[0], &byte, 1) == 1) told += byte;
+  close(result[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? "hung" : told;
+}
+
 class SettingsFileTest : public testing::Test {
 protected:
   TempFolder home;
@@ -320,8 +343,9 @@ TEST_F(SettingsFileTest, ADamagedFileWhoseCopyCannotBeSyncedIsNotWrittenOver) {
     (folder ? refused.syncFolder : refused.syncFile) = [](int) { return errno = EIO, -1; };
     const auto fault = copy.file.WritePreferences(copy.settings, refused);
     ASSERT_TRUE(fault);
-    EXPECT_EQ(fault->kind, WriteFault::Kind::NotKeptAside);
-    EXPECT_EQ(fault->disk.error, EIO);
+    const auto* notKept = std::get_if<faults::NotKeptAside>(&*fault);
+    ASSERT_TRUE(notKept);
+    EXPECT_EQ(notKept->disk.error, EIO);
     EXPECT_TRUE(readFile(path) == damaged);
   }
 }
@@ -437,8 +461,7 @@ TEST_F(SettingsFileTest, ItsOwnEarlierWritesNeverComeBackWhetherTheyWorkedOrFail
     const std::string before = readFile(file.path());
     const auto fault = file.WritePreferences(preferences, works ? DiskCalls() : fullDisk);
     EXPECT_EQ(fault,
-              works ? std::nullopt
-                    : std::optional(WriteFault{WriteFault::Kind::NotWritten, {file.path(), ENOSPC}, {}}));
+              works ? std::nullopt : std::optional(WriteFault{faults::NotWritten{{file.path(), ENOSPC}}}));
     EXPECT_TRUE(readFile(file.path()) == (works ? encodeSettings(preferences) : before)) << lists;
   }
 }
@@ -453,7 +476,7 @@ TEST_F(SettingsFileTest, WritesOfTwoCopiesThatCrossAreDoneOneAfterTheOther) {
     std::string_view written;
     std::optional<WriteFault> innerFault;
   };
-  const WriteFault nameTaken{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NameTaken, "e"}};
+  const WriteFault nameTaken{faults::OtherCopysChange{{ListConflict::Kind::NameTaken, "e"}}};
   const Crossing crossings[] = {
       {"a save inside a delete", "b=2 c=3 d=4", "a=1 b=2 c=3 d=4 e=5", "b=2 c=3 d=4 e=5", {}},
       {"a delete inside a save", "a=1 b=2 c=3 d=4 e=5", "a=1 c=3 d=4", "a=1 c=3 d=4 e=5", {}},
@@ -527,8 +550,7 @@ TEST_F(SettingsFileTest, AWriteWaitsForAnotherCopysButNotForACopyThatWasKilled) 
   SettingsFile file(folders, 50ms);
   file.ReadPreferences(kScreen);
   setLists(preferences, "a=1");
-  EXPECT_EQ(file.WritePreferences(preferences),
-            (WriteFault{WriteFault::Kind::InUse, {file.lockPath(), EWOULDBLOCK}, {}}));
+  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{faults::InUse{file.lockPath(), 50ms}}));
   EXPECT_EQ(listsIn(path), "") << "as it was";
 
   kill(other, SIGKILL);
@@ -631,23 +653,52 @@ TEST_F(SettingsFileTest, ALockWhoseFileIsRemovedWhileHeldIsTakenAgain) {
             listsByName(decodeSettings(readFile(ours.file.path()), defaults())->settings));
 }
 
-// The lock is only there to be locked, so one that this user may not write, or a folder in its place, still
-// keeps two copies apart; one that cannot be opened at all is named as the fault.
-TEST_F(SettingsFileTest, ALockFileThatCanOnlyBeReadStillLocks) {
-  SettingsFile file(folders);
-  Preferences preferences = file.ReadPreferences(kScreen);
-  preferences.ProgramOK = true;
-  fs::create_directories(file.lockPath());
-  EXPECT_FALSE(file.WritePreferences(preferences));
-  {
-    const FileLock held(file.lockPath(), 0ms, DiskCalls());
-    EXPECT_FALSE(held.busy() || held.fault());
-    EXPECT_TRUE(FileLock(file.lockPath(), 0ms, DiskCalls()).busy());
+// Only a regular file is a lock file. What else stands in its place is told of at once, and neither opened in
+// a way that can block nor followed, also by a user who may only read it, and also at a start that keeps a
+// damaged file aside under the lock. A lock file that may only be read still keeps two copies apart.
+TEST_F(SettingsFileTest, OnlyARegularFileIsALockFileAndOneThatMayOnlyBeReadLocks) {
+  fs::permissions(home.path(), fs::perms::others_exec, fs::perm_options::add);
+  const fs::path path = folders.config / kFileName;
+  const fs::path lock = fs::path(path) += ".lock";
+  const std::string damaged = encodeSettings(everyFieldChanged()).substr(0, 1000);
+  const std::tuple<std::string_view, std::function<void()>, DiskFault> places[] = {
+      {"a folder", [&] { fs::create_directory(lock); }, {lock, 0, fs::file_type::directory}},
+      {"a pipe that may only be read",
+       [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0444), 0); },
+       {lock, 0, fs::file_type::fifo}},
+      {"a link", [&] { fs::create_symlink("missing/lock", lock); }, {lock, ELOOP}},
+  };
+  for (const auto& [name, make, refused] : places) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folders.config);
+    fs::create_directories(folders.config);
+    ASSERT_FALSE(writeFile(path, damaged));
+    make();
+    const auto tried = [&, &refused = refused] {
+      const WriteFault expected = faults::LockNotTaken{refused};
+      SettingsFile file(folders);
+      Preferences preferences = file.ReadPreferences(kScreen);
+      preferences.ProgramOK = true;
+      const bool startTold = file.damage() && file.damage()->fault == expected;
+      return std::string(startTold ? "start told" : "start not told") +
+             (file.WritePreferences(preferences) == expected ? ", write told" : ", write not told");
+    };
+    EXPECT_EQ(tried(), "start told, write told");
+    EXPECT_EQ(asAnotherUser(tried), "start told, write told");
+    EXPECT_TRUE(readFile(path) == damaged);
   }
-  fs::remove(file.lockPath());
-  fs::create_symlink("missing/lock", file.lockPath());
-  EXPECT_EQ(file.WritePreferences(preferences),
-            (WriteFault{WriteFault::Kind::LockNotTaken, {file.lockPath(), ELOOP}, {}}));
+
+  fs::remove_all(folders.config);
+  fs::create_directories(folders.config);
+  ASSERT_FALSE(writeFile(lock, ""));
+  fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto tryToLock = [&] {
+    const FileLock taken(lock, 0ms, DiskCalls());
+    return std::string(taken.fault() ? "refused" : taken.busy() ? "busy" : "locked");
+  };
+  EXPECT_EQ(asAnotherUser(tryToLock), "locked");
+  const FileLock held(lock, 0ms, DiskCalls());
+  EXPECT_EQ(asAnotherUser(tryToLock), "busy");
 }
 
 // A settings file kept in another folder through a link: one that leads nowhere yet is a first run, and the
@@ -689,7 +740,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsLeftAlone) {
   EXPECT_EQ(file.unreadable(), aFolder);
   EXPECT_FALSE(file.damage());
   preferences.ProgramOK = true;
-  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{WriteFault::Kind::NotRead, aFolder, {}}));
+  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{faults::NotRead{aFolder}}));
   EXPECT_TRUE(fs::is_directory(path));
   EXPECT_FALSE(fs::exists(fs::path(path) += ".unread"));
 }
@@ -709,7 +760,7 @@ TEST_F(SettingsFileTest, TheLastFreePlaceGoesToTheCopyThatSavedFirst) {
   change(second.settings, "b=2");
   ASSERT_FALSE(first.file.WritePreferences(first.settings));
   EXPECT_EQ(second.file.WritePreferences(second.settings),
-            (WriteFault{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NoRoom, {}}}));
+            (WriteFault{faults::OtherCopysChange{{ListConflict::Kind::NoRoom, {}}}}));
   EXPECT_TRUE(listsByName(second.settings).contains("a")) << "shown as the file holds it";
   EXPECT_FALSE(listsByName(second.settings).contains("b"));
   ASSERT_FALSE(second.file.WritePreferences(second.settings));
@@ -743,12 +794,12 @@ TEST_F(SettingsFileTest, OnlyARegularFileIsReadOrWritten) {
       EXPECT_TRUE(copy.settings.EnterOptions);
       EXPECT_EQ(copy.file.unreadable(), (DiskFault{path, 0, type}));
       EXPECT_FALSE(copy.file.damage());
-      EXPECT_EQ(copy.file.WritePreferences(copy.settings),
-                (WriteFault{WriteFault::Kind::NotRead, {path, 0, type}, {}}));
+      EXPECT_EQ(copy.file.WritePreferences(copy.settings), (WriteFault{faults::NotRead{{path, 0, type}}}));
     }
     EXPECT_EQ(fs::status(path).type(), type) << "left as it is";
-    EXPECT_EQ(std::distance(fs::directory_iterator(folders.config), fs::directory_iterator()), 2)
-        << "beside it only the lock";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folders.config), fs::directory_iterator()), 1)
+        << "nothing made beside it";
+    EXPECT_FALSE(fs::exists(fs::path(fs::canonical(path)) += ".lock")) << "nor beside where it leads";
   }
 }
 
@@ -778,7 +829,7 @@ TEST_F(SettingsFileTest, LinksAreFollowedAsTheSystemFollowsThem) {
   Copy looped = started();
   const DiskFault loop{folders.config / kFileName, ELOOP};
   EXPECT_EQ(looped.file.unreadable(), loop);
-  EXPECT_EQ(looped.file.WritePreferences(looped.settings), (WriteFault{WriteFault::Kind::NotRead, loop, {}}));
+  EXPECT_EQ(looped.file.WritePreferences(looped.settings), (WriteFault{faults::NotRead{loop}}));
 }
 
 // A damaged file is kept whole, however long, with its permissions: under a second name, or where the file
@@ -804,10 +855,11 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsideWholeWithItsPermissions) {
     EXPECT_TRUE(readFile(file.damage()->copy) == damaged);
     EXPECT_EQ(fs::status(file.damage()->copy).permissions(), kMode);
     EXPECT_EQ(fs::hard_link_count(path), links ? 2U : 1U) << "a second name where the system allows one";
+    const fs::path copy = file.damage()->copy;
     preferences.ProgramOK = true;
     ASSERT_FALSE(file.WritePreferences(preferences, calls));
     EXPECT_EQ(fs::status(path).permissions(), kMode);
-    EXPECT_TRUE(readFile(file.damage()->copy) == damaged) << "after the write too";
+    EXPECT_TRUE(readFile(copy) == damaged) << "after the write too";
     EXPECT_FALSE(fs::exists(fs::path(path) += ".unread-2"));
   }
 }
@@ -830,7 +882,7 @@ TEST_F(SettingsFileTest, AWriteGoesOnWhenInterruptedAndFailsWithItsClose) {
   badClose.close = [](int descriptor) { return ::close(descriptor), errno = EIO, -1; };
   change(copy.settings, "b=2");
   EXPECT_EQ(copy.file.WritePreferences(copy.settings, badClose),
-            (WriteFault{WriteFault::Kind::NotWritten, {copy.file.path(), EIO}, {}}));
+            (WriteFault{faults::NotWritten{{copy.file.path(), EIO}}}));
   EXPECT_EQ(listsIn(copy.file.path()), "a=1");
 }
 
@@ -853,7 +905,7 @@ TEST_F(SettingsFileTest, ALockFileThatIsALinkIsNotFollowed) {
   fs::create_directories(folders.config);
   fs::create_symlink("../outside", copy.file.lockPath());
   EXPECT_EQ(copy.file.WritePreferences(copy.settings),
-            (WriteFault{WriteFault::Kind::LockNotTaken, {copy.file.lockPath(), ELOOP}, {}}));
+            (WriteFault{faults::LockNotTaken{{copy.file.lockPath(), ELOOP}}}));
   EXPECT_FALSE(fs::exists(home.path() / "outside"));
 }
 
@@ -869,33 +921,11 @@ TEST_F(SettingsFileTest, AFolderThatMayNotBeWrittenIsNamedAsTheFault) {
     Preferences preferences = file.ReadPreferences(kScreen);
     preferences.ProgramOK = true;
     const auto fault = file.WritePreferences(preferences);
-    if (!fault) return std::string("written");
-    return std::to_string(static_cast<int>(fault->kind)) + " " + fault->disk.file.string() + " " +
-           fault->disk.reason();
+    const auto* noNewFile = fault ? std::get_if<faults::NoNewFile>(&*fault) : nullptr;
+    if (!noNewFile) return std::string(fault ? "another fault" : "written");
+    return noNewFile->disk.file.string() + " " + noNewFile->disk.reason();
   };
-  const std::string expected = std::to_string(static_cast<int>(WriteFault::Kind::NoNewFile)) + " " +
-                               folders.config.string() + " Permission denied";
-  if (geteuid() != 0) {
-    EXPECT_EQ(write(), expected);
-    return;
-  }
-  int result[2];
-  ASSERT_EQ(pipe(result), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(EXIT_FAILURE);
-    const std::string text = write();
-    [[maybe_unused]] const auto written = ::write(result[1], text.data(), text.size());
-    _exit(EXIT_SUCCESS);
-  }
-  close(result[1]);
-  std::string told;
-  char byte = 0;
-  while (read(result[0], &byte, 1) == 1) told += byte;
-  close(result[0]);
-  waitpid(child, nullptr, 0);
-  EXPECT_EQ(told, expected);
+  EXPECT_EQ(asAnotherUser(write), folders.config.string() + " Permission denied");
   EXPECT_FALSE(fs::exists(folders.config / (std::string(kFileName) + ".lock")));
 }
 
@@ -947,8 +977,7 @@ TEST_F(SettingsFileTest, ADamagedFileOfOtherListsNeitherCrashesNorOverflows) {
       EXPECT_EQ(written.nCustomLists, 61);
       EXPECT_TRUE(fs::exists(fs::path(path) += ".unread"));
     } else {
-      EXPECT_EQ(fault,
-                (WriteFault{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NoRoom, {}}}));
+      EXPECT_EQ(fault, (WriteFault{faults::OtherCopysChange{{ListConflict::Kind::NoRoom, {}}}}));
       EXPECT_EQ(copy.settings.nCustomLists, 60) << "as they were before the refused change";
       EXPECT_FALSE(listsByName(copy.settings).contains("a"));
       EXPECT_TRUE(readFile(path) == cut);
@@ -990,7 +1019,7 @@ TEST(SettingsFileWithoutHome, IsAFirstStartAndToldOfAtEveryWrite) {
   EXPECT_TRUE(preferences.EnterOptions);
   EXPECT_FALSE(file.unreadable() || file.damage());
   preferences.ProgramOK = true;
-  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{WriteFault::Kind::NoFolder, {}, {}}));
+  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{faults::NoFolder{}}));
 }
 
 }  // namespace
