@@ -297,7 +297,8 @@ std::variant<fs::path, WriteFault> SettingsFile::copyAside(const OnDisk& onDisk,
   for (int number = 1;; ++number) {
     const fs::path copy = unreadName(target, number);
     auto fault = keepWholeCopy(onDisk.file, copy, calls);
-    if (fault && fault->error == EEXIST && fault->file == copy) {
+    // A name that another file holds, not a refused call.
+    if (fault && fault->error == EEXIST && isThere(copy)) {
       if (!holdsTheSame(copy, onDisk.file)) continue;
       fault = syncFolder(copy.parent_path(), calls);
     }

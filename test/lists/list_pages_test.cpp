@@ -254,6 +254,15 @@ TEST(Writing, ALockThatCannotBeTakenIsNamedAndAWaitForOneShowsTheBusyCursor) {
   app.saveNewList("Beta");
   EXPECT_EQ(busy, (std::vector{true, false}));
   EXPECT_EQ(app.listNames(), (Names{"Alpha", "Beta"}));
+
+  // As a close told to end waits.
+  app->settingsFile.setLockPatience(std::chrono::milliseconds(500));
+  const FileLock held(app->settingsFile.lockPath(), std::chrono::milliseconds(0), DiskCalls());
+  app.saveNewList("Gamma");
+  ASSERT_EQ(app.messages.size(), 1U);
+  EXPECT_TRUE(app.messages[0].explanation.starts_with(
+      "The settings file " + app->settingsFile.path().string() + " could not be written: another copy of " +
+      "Parlemo held the lock file " + app->settingsFile.lockPath().string() + " for 0.5 seconds."));
 }
 
 TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {

@@ -13,6 +13,7 @@
 #include "settings/disk.h"
 #include "settings/settings_file.h"
 #include "settings/settings_format.h"
+#include "support/disk_printing.h"
 #include "support/temp_folder.h"
 #include "text/text.h"
 
@@ -330,9 +331,12 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsItWasBeforeItIsWrittenOver) {
   EXPECT_FALSE(SettingsFile(folders).damage());
 }
 
-// The copy is synced, and its name too, before the damaged file can be written over.
-TEST_F(SettingsFileTest, ADamagedFileWhoseCopyCannotBeSyncedIsNotWrittenOver) {
+// A copy aside is named only once it is whole and synced, and its name is synced before the damaged file can
+// be written over: a refused sync leaves no name that a power cut may undo, and a kill in the middle of a
+// byte copy leaves only a temporary file, which the next write removes.
+TEST_F(SettingsFileTest, ACopyAsideIsNamedOnlyOnceItIsWholeAndSynced) {
   const fs::path path = folders.config / kFileName;
+  const fs::path named = fs::path(path) += ".unread";
   const std::string damaged = encodeSettings(everyFieldChanged()).substr(0, 1000);
   for (const bool folder : {false, true}) {
     SCOPED_TRACE(folder ? "the folder" : "the copy");
@@ -347,7 +351,32 @@ TEST_F(SettingsFileTest, ADamagedFileWhoseCopyCannotBeSyncedIsNotWrittenOver) {
     ASSERT_TRUE(notKept);
     EXPECT_EQ(notKept->disk.error, EIO);
     EXPECT_TRUE(readFile(path) == damaged);
+    EXPECT_FALSE(fs::exists(named));
   }
+
+  fs::remove_all(folders.config);
+  Copy copy = started();
+  writeFile(path, damaged);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    DiskCalls killedInTheCopy;
+    killedInTheCopy.link = [](const char*, const char*) { return errno = EPERM, -1; };
+    killedInTheCopy.write = [](int descriptor, const void* bytes, size_t count) -> ssize_t {
+      [[maybe_unused]] const auto half = ::write(descriptor, bytes, count / 2);
+      _exit(EXIT_SUCCESS);
+    };
+    (void)copy.file.WritePreferences(copy.settings, killedInTheCopy);
+    _exit(EXIT_FAILURE);
+  }
+  waitpid(child, nullptr, 0);
+  EXPECT_FALSE(fs::exists(named)) << "no half copy under its name";
+  ASSERT_FALSE(copy.file.WritePreferences(copy.settings));
+  EXPECT_TRUE(readFile(named) == damaged);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folders.config)) left.push_back(entry.path().filename());
+  std::ranges::sort(left);
+  EXPECT_EQ(left, (std::vector<std::string>{kFileName, kFileName + ".lock"s, kFileName + ".unread"s}));
 }
 
 // A list is written "name=verb"; the one marked with "*" is the current one.
@@ -653,6 +682,66 @@ TEST_F(SettingsFileTest, ALockWhoseFileIsRemovedWhileHeldIsTakenAgain) {
             listsByName(decodeSettings(readFile(ours.file.path()), defaults())->settings));
 }
 
+// The lock file is replaced while this copy waits for it and another holds the new one. Once this copy has
+// the old file, it neither writes nor removes the other's temporary file, but waits for the lock now named.
+TEST_F(SettingsFileTest, ALockFileReplacedWhileACopyWaitsForItIsWaitedForAgain) {
+  Copy waiting = started();
+  fs::create_directories(folders.config);
+  change(waiting.settings, "a=1");
+  const fs::path lock = waiting.file.lockPath();
+  std::optional<FileLock> old(std::in_place, lock, 0ms, DiskCalls());
+  std::promise<void> waits;
+  DiskCalls told;
+  told.waiting = [&, once = false](bool wait) mutable {
+    if (wait && !std::exchange(once, true)) waits.set_value();
+  };
+  auto write =
+      std::async(std::launch::async, [&] { return waiting.file.WritePreferences(waiting.settings, told); });
+  ASSERT_EQ(waits.get_future().wait_for(5s), std::future_status::ready);
+  fs::remove(lock);
+  std::optional<FileLock> renewed(std::in_place, lock, 0ms, DiskCalls());
+  const fs::path othersTemporary = fs::path(waiting.file.path()) += ".new-0123456789abcdef";
+  ASSERT_FALSE(writeFile(othersTemporary, "the other copy's"));
+  old.reset();
+  EXPECT_EQ(write.wait_for(200ms), std::future_status::timeout) << "it waits for the lock now named";
+  EXPECT_TRUE(fs::exists(othersTemporary));
+  renewed.reset();
+  EXPECT_FALSE(write.get());
+  EXPECT_EQ(listsIn(waiting.file.path()), "a=1");
+}
+
+// What this copy last wrote is not written again while the file holds it, as at a close told to end during a
+// save: only the folder is synced again, which makes a write that a power cut could undo safe. Once another
+// copy has written, it is written again.
+TEST_F(SettingsFileTest, WhatTheFileHoldsAlreadyIsNotWrittenAgain) {
+  Copy ours = started();
+  Copy theirs = started();
+  change(ours.settings, "a=1");
+  int syncs = 0;
+  int folderSyncs = 0;
+  DiskCalls counted;
+  counted.syncFile = [&](int descriptor) { return ++syncs, fdatasync(descriptor); };
+  counted.syncFolder = [&](int descriptor) { return ++folderSyncs, fsync(descriptor); };
+  ASSERT_FALSE(ours.file.WritePreferences(ours.settings, counted));
+  ASSERT_FALSE(ours.file.WritePreferences(ours.settings, counted));
+  EXPECT_EQ(std::pair(syncs, folderSyncs), std::pair(1, 2));
+
+  DiskCalls unsynced;
+  unsynced.syncFolder = [](int) { return errno = EIO, -1; };
+  change(ours.settings, "c=3");
+  const auto fault = ours.file.WritePreferences(ours.settings, unsynced);
+  EXPECT_TRUE(fault && std::holds_alternative<faults::NotSynced>(*fault));
+  syncs = folderSyncs = 0;
+  ASSERT_FALSE(ours.file.WritePreferences(ours.settings, counted));
+  EXPECT_EQ(std::pair(syncs, folderSyncs), std::pair(0, 1));
+
+  change(theirs.settings, "b=2");
+  ASSERT_FALSE(theirs.file.WritePreferences(theirs.settings));
+  ASSERT_FALSE(ours.file.WritePreferences(ours.settings, counted));
+  EXPECT_EQ(syncs, 1) << "written after the other copy's write";
+  EXPECT_EQ(listsIn(ours.file.path()), "a=1 b=2 c=3");
+}
+
 // Only a regular file is a lock file. What else stands in its place is told of at once, and neither opened in
 // a way that can block nor followed, also by a user who may only read it, and also at a start that keeps a
 // damaged file aside under the lock. A lock file that may only be read still keeps two copies apart.
@@ -727,6 +816,47 @@ TEST_F(SettingsFileTest, ALinkedFileIsWrittenWhereTheLinkLeads) {
   EXPECT_EQ(listsIn(dotfiles / "settings"), "a=1");
   EXPECT_EQ(synced, std::vector{fs::canonical(dotfiles)});
   EXPECT_FALSE(SettingsFile(folders).ReadPreferences(kScreen).EnterOptions);
+}
+
+// Every path to one file shares its lock and its copies aside, which lie beside the file that the links
+// lead to.
+TEST_F(SettingsFileTest, EveryPathToOneFileSharesItsLockAndItsCopiesAside) {
+  const fs::path dotfiles = home.path() / "dotfiles";
+  fs::create_directories(dotfiles);
+  fs::create_directories(folders.config);
+  fs::create_symlink("../dotfiles/"s + kFileName, folders.config / kFileName);
+  ASSERT_FALSE(writeFile(dotfiles / kFileName, encodeSettings(everyFieldChanged()).substr(0, 1000)));
+  SettingsFile throughTheLink(folders, 50ms);
+  const SettingsFile direct(UserFolders{{}, dotfiles});
+  EXPECT_EQ(throughTheLink.lockPath(), direct.lockPath());
+  Preferences preferences = throughTheLink.ReadPreferences(kScreen);
+  ASSERT_TRUE(throughTheLink.damage());
+  EXPECT_EQ(throughTheLink.damage()->copy, dotfiles / (kFileName + ".unread"s));
+  preferences.ProgramOK = true;
+  {
+    const FileLock held(direct.lockPath(), 0ms, DiskCalls());
+    EXPECT_EQ(throughTheLink.WritePreferences(preferences),
+              (WriteFault{faults::InUse{direct.lockPath(), 50ms}}));
+  }
+  ASSERT_FALSE(throughTheLink.WritePreferences(preferences));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folders.config), fs::directory_iterator()), 1) << "the link";
+}
+
+// A new version that a refused write cannot remove is told with the fault.
+TEST_F(SettingsFileTest, ANewVersionThatCannotBeRemovedIsToldWithTheFault) {
+  Copy copy = started();
+  fs::path left;
+  DiskCalls stuck;
+  stuck.syncFile = [&](int descriptor) {
+    left = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor));
+    // What unlink cannot remove takes its name.
+    fs::rename(left, fs::path(left) += "-moved");
+    fs::create_directory(left);
+    return errno = EIO, -1;
+  };
+  const auto fault = copy.file.WritePreferences(copy.settings, stuck);
+  EXPECT_EQ(fault,
+            (WriteFault{faults::NotWritten{{copy.file.path(), EIO, fs::file_type::regular, left, EISDIR}}}));
 }
 
 // Nothing of it was read, so nothing is written over it, and no list passes for read.
@@ -1011,8 +1141,16 @@ TEST_F(SettingsFileTest, ARemovedCopyAsideIsMadeAgainAndNoNameComesTwiceInAnyCas
   EXPECT_TRUE(readFile(fs::path(path) += ".unread") == damaged) << "kept again";
 }
 
-// Without HOME there is no folder for the file: a first start, and every write told of.
-TEST(SettingsFileWithoutHome, IsAFirstStartAndToldOfAtEveryWrite) {
+// Without a folder for the file, neither HOME nor XDG_CONFIG_HOME, it is a first start, and every write is
+// told of. XDG_CONFIG_HOME serves without HOME.
+TEST(SettingsFileWithoutHome, IsAFirstStartAndToldOfAtEveryWriteUnlessTheConfigurationFolderIsGiven) {
+  const TempFolder config;
+  SettingsFile given(UserFolders{{}, config.path()});
+  Preferences settings = given.ReadPreferences(kScreen);
+  settings.ProgramOK = true;
+  EXPECT_FALSE(given.WritePreferences(settings));
+  EXPECT_TRUE(fs::exists(config.path() / kFileName));
+
   SettingsFile file(UserFolders{});
   EXPECT_EQ(file.path(), fs::path());
   Preferences preferences = file.ReadPreferences(kScreen);
