@@ -1,16 +1,29 @@
 // Where the settings are kept between runs, and what happens when that goes wrong. The rules, all of them:
-// - The file is the first of library/preferences/NAME in the home folder, in any case of letters, and
-//   NAME in the configuration folder that is there, links and all; a new one goes into the first whose
-//   folders exist. Links are followed as the system follows them. Without HOME there is no file.
+// - The file is NAME in library/preferences in the home folder, in any case of letters, or in the
+//   configuration folder, which is XDG_CONFIG_HOME, else .config in the home folder: the first of these
+//   that holds NAME, links and all, else the first of them, whose folder is made if it is missing. HOME and
+//   XDG_CONFIG_HOME count only as full paths; without either there is no file. Links are followed as the
+//   system follows them, and all that the program makes for the file goes beside the file they lead to.
 // - It is the program's only if it is a regular file that can be read. Anything else in its place is read
-//   as a first start, told at once, and never written over, opened in a way that can block, or copied.
+//   as a first start, told at once, and never written over, opened in a way that can block, or copied, and
+//   nothing is made beside it. A write tells what the start did not.
 // - A file that is not read whole gives back all that is whole in it, and is kept aside as NAME.unread,
-//   NAME.unread-2, ...: the whole file with its permissions, synced before anything is written over it.
-// - A write takes the lock beside the file, reads the file again, keeps the lists that the other copy has
-//   saved or deleted meanwhile (see mergeLists), and puts the new bytes in place by one rename once they
-//   are synced beside it. A run that could not read the file at its start writes only its lists into it.
-// - Every refused call is told at once as a WriteFault, which names the file or folder at fault and the
-//   system's reason; the file is then as it was, except for NotSynced, where the new file stands.
+//   NAME.unread-2, ..., unless a copy holds it already: the whole file with its permissions, made under a
+//   temporary name and given its own once it is synced, and that name synced too, before anything is
+//   written over it. The start or the write that keeps it aside tells of it, naming the copy.
+// - A write takes the lock NAME.lock, a regular file that is opened without blocking and never through a
+//   link, and that locks also where it may only be read; it waits up to kLockPatience for another copy's
+//   write. A lock file that is removed or replaced no longer counts: a lock is taken only on the file that
+//   is still named so, and a write that loses it before its rename begins again. Under the lock, the write
+//   reads the file again, removes what killed writes left, keeps the lists that the other copy has saved or
+//   deleted meanwhile (see mergeLists), and puts the new bytes in place by one rename once they are synced
+//   beside it, with the old file's permissions; then it syncs the folder. What this copy last wrote is not
+//   written again while the file holds it: only the folder is synced again. A run that could not read the
+//   file at its start writes only its lists into it.
+// - Every refused call of a write is told at once as a WriteFault, which names the file or folder at fault
+//   and the system's reason, and what the write made and could not remove again; the file is then as it
+//   was, except for NotSynced, where the new file stands. Only a leftover of an earlier write that cannot
+//   be removed goes untold, as no later write takes its name.
 #pragma once
 
 #include <chrono>
