@@ -183,7 +183,10 @@ std::string whereTheCopyIs(const Damage& damage) {
   } else if (const auto* lock = std::get_if<faults::LockNotTaken>(&fault)) {
     why = "the lock file " + lock->disk.file.string() + " could not be used: " + lock->disk.reason();
   } else if (const auto* copy = std::get_if<faults::NotKeptAside>(&fault)) {
-    why = "the copy " + copy->copy.string() + " could not be written: " + copy->disk.reason();
+    const bool onTheCopy = copy->disk.file == copy->copy;
+    why = "the copy " + copy->copy.string() +
+          (onTheCopy ? " could not be written: " : " could not be synced in its folder: ") +
+          copy->disk.reason();
   } else {
     const DiskFault& disk = *diskFaultOf(fault);
     why = "no lock file could be made in the folder " + disk.file.string() + ": " + disk.reason();
