@@ -124,7 +124,9 @@ bool mayNotWrite(int error) { return isOneOf(error, {EACCES, EPERM, EROFS}); }
 std::string whenToTryAgain(const WriteFault& fault, std::string_view again) {
   const std::string then = std::string(again) + ".";
   if (std::holds_alternative<faults::NoFolder>(fault))
-    return "When Parlemo is started with HOME set to your home folder, " + then;
+    return "When Parlemo is started with HOME set to your home folder, or XDG_CONFIG_HOME to a folder for "
+           "settings, " +
+           then;
   if (std::holds_alternative<faults::InUse>(fault))
     return "When the other copy of Parlemo has finished writing, or has been closed, " + then;
   if (std::holds_alternative<faults::OtherCopysChange>(fault)) return "";
