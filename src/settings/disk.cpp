@@ -319,12 +319,7 @@ FileLock::FileLock(const fs::path& path, std::chrono::milliseconds patience, con
   while (open()) {
     const int locked = ::flock(descriptor_, LOCK_EX | LOCK_NB);
     if (locked == 0 && isStillNamed()) break;
-    if (locked == 0 || errno == EINTR) {
-      // Removed or replaced while this waited: the lock that counts is that of the file named now.
-      ::close(std::exchange(descriptor_, -1));
-      continue;
-    }
-    if (errno != EWOULDBLOCK) {
+    if (locked != 0 && errno != EWOULDBLOCK && errno != EINTR) {
       fault_ = faultOf(path);
       break;
     }
@@ -332,6 +327,11 @@ FileLock::FileLock(const fs::path& path, std::chrono::milliseconds patience, con
     if (now >= deadline) {
       busy_ = true;
       break;
+    }
+    if (locked == 0 || errno == EINTR) {
+      // Removed or replaced while this waited: the lock that counts is that of the file named now.
+      ::close(std::exchange(descriptor_, -1));
+      continue;
     }
     // Past a moment, the user is shown that the program waits.
     if (!told && now - start >= 100ms) calls.waiting(told = true);
