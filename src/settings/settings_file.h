@@ -12,14 +12,14 @@
 //   temporary name and given its own once it is synced, and that name synced too, before anything is
 //   written over it. The start or the write that keeps it aside tells of it, naming the copy.
 // - A write takes the lock NAME.lock, a regular file that is opened without blocking and never through a
-//   link, and that locks also where it may only be read; it waits up to kLockPatience for another copy's
-//   write. A lock file that is removed or replaced no longer counts: a lock is taken only on the file that
-//   is still named so, and a write that loses it before its rename begins again. Under the lock, the write
-//   reads the file again, removes what killed writes left, keeps the lists that the other copy has saved or
-//   deleted meanwhile (see mergeLists), and puts the new bytes in place by one rename once they are synced
-//   beside it, with the old file's permissions; then it syncs the folder. What this copy last wrote is not
-//   written again while the file holds it: only the folder is synced again. A run that could not read the
-//   file at its start writes only its lists into it.
+//   link, and that locks also where it may only be read; it waits for another copy's write as long as its
+//   patience, kLockPatience unless it is set shorter. A lock file that is removed or replaced no longer
+//   counts: a lock is taken only on the file that is still named so, and a write that loses it before its
+//   rename begins again. Under the lock, the write reads the file again, removes what killed writes left,
+//   keeps the lists that the other copy has saved or deleted meanwhile (see mergeLists), and puts the new
+//   bytes in place by one rename once they are synced beside it, with the old file's permissions; then it
+//   syncs the folder. What this copy last wrote is not written again while the file holds it: only the folder
+//   is synced again. A run that could not read the file at its start writes only its lists into it.
 // - Every refused call of a write is told at once as a WriteFault, which names the file or folder at fault
 //   and the system's reason, and what the write made and could not remove again; the file is then as it
 //   was, except for NotSynced, where the new file stands. Only a leftover of an earlier write that cannot
