@@ -61,7 +61,7 @@ public:
   // Writes these settings as a close would, at any moment: the window as the user has it, without what help
   // has done to it, and the list that the user saves as shown. Returns why they could not be, in which case
   // the file is as it was. After a write, or a refusal for the other copy's change, the lists are those of
-  // the file.
+  // the file. A damaged file that the write kept aside is told of at once.
   std::optional<WriteFault> writeSettings(Preferences& settings, const std::string& savedList = {});
   DiskCalls diskCalls() const;
   // Of settings that a write refused for the other copy's change: the page shows the lists of the file.
@@ -70,7 +70,10 @@ public:
   void tellOfFailedWrite(const WriteFault& fault, std::string_view title, std::string_view situation,
                          std::string_view again = "");
   // Of a write that stands, though a power cut may undo it: `done` says what it did.
-  void tellOfUnsyncedWrite(const WriteFault& fault, std::string_view done);
+  void tellOfUnsyncedWrite(const faults::NotSynced& fault, std::string_view done);
+  // Of a file that a write found damaged and kept aside, as the start tells of one; `written` if the write
+  // then landed.
+  void tellOfDamageFoundByAWrite(const Damage& damage, bool written);
   // Once, at start-up, if the settings file was damaged or could not be read.
   void tellOfDamagedSettings();
 

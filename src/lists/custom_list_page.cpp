@@ -91,17 +91,17 @@ void wndMain::deleteCurrentList() {
   DeleteCustomList(remaining, row);
   // At once, as a save is: a list that came back after a power cut would pass for one still wanted.
   const auto fault = writeSettings(remaining);
-  if (!fault || fault->kind == WriteFault::Kind::NotSynced) {
+  if (isWritten(fault)) {
     preferences = std::move(remaining);
     if (fault) {
       UpdateCLScreen();
-      tellOfUnsyncedWrite(*fault, "The list is deleted");
+      tellOfUnsyncedWrite(std::get<faults::NotSynced>(*fault), "The list is deleted");
     }
-  } else if (fault->kind == WriteFault::Kind::OtherCopysChange) {
+  } else if (const auto* conflict = std::get_if<faults::OtherCopysChange>(&*fault)) {
     takeListsOf(remaining);
     OKCancelMessage(
         "Error - List not deleted",
-        keptForTheOtherCopy(fault->conflict.list) + " To delete it all the same, delete it again.", false);
+        keptForTheOtherCopy(conflict->conflict.list) + " To delete it all the same, delete it again.", false);
   } else {
     tellOfFailedWrite(*fault, "Error - List not deleted", "The list is still there.", "delete it again");
   }

@@ -117,17 +117,18 @@ void wndMain::cl1bnSave_Action() {
   // At once, since a power cut, or a log-out that takes the display away, ends the program without a close.
   // A list that could not be written stays in the editor, unsaved.
   const auto fault = writeSettings(saved, name);
-  if (!fault || fault->kind == WriteFault::Kind::NotSynced) {
+  if (isWritten(fault)) {
     preferences = std::move(saved);
     showScreen(Screen::CustomLists);
-    if (fault) tellOfUnsyncedWrite(*fault, "The list is saved");
+    if (fault) tellOfUnsyncedWrite(std::get<faults::NotSynced>(*fault), "The list is saved");
     return;
   }
-  if (fault->kind != WriteFault::Kind::OtherCopysChange)
+  const auto* conflict = std::get_if<faults::OtherCopysChange>(&*fault);
+  if (!conflict)
     return tellOfFailedWrite(*fault, "Error - List not saved", "The list is still in the editor.",
                              "save it again");
   takeListsOf(saved);
-  report(*this, messageFor(fault->conflict));
+  report(*this, messageFor(conflict->conflict));
 }
 
 void wndMain::cl1bnCancel_Action() {

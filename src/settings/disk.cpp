@@ -56,13 +56,11 @@ bool writeAll(int to, std::string_view bytes, const DiskCalls& calls) {
 }
 
 // Written, synced and closed; what cannot be written whole is removed.
-std::optional<DiskFault> fill(Descriptor& file, const fs::path& path, std::string_view bytes,
-                              const DiskCalls& calls, const fs::path& toldAs) {
-  std::optional<DiskFault> fault;
+std::optional<DiskFault> fill(Descriptor& file, Draft& made, std::string_view bytes, const DiskCalls& calls,
+                              const fs::path& toldAs) {
   if (!writeAll(file, bytes, calls) || calls.syncFile(file) != 0 || !file.close(calls))
-    fault = faultOf(toldAs);
-  if (fault) ::unlink(path.c_str());
-  return fault;
+    return made.fail(faultOf(toldAs));
+  return std::nullopt;
 }
 
 constexpr std::string_view kLeftoverMark = ".new-";
@@ -111,29 +109,45 @@ std::optional<std::string> readAt(int file, off_t offset, size_t count) {
 constexpr size_t kChunk = 1 << 16;
 
 // Byte by byte, from the file that was read, where the file system refuses a second name for it.
-std::optional<DiskFault> copyBytes(int from, const fs::path& copy, const DiskCalls& calls) {
+std::optional<DiskFault> copyBytes(int from, const fs::path& name, Draft& made, const DiskCalls& calls,
+                                   const fs::path& toldAs) {
   struct stat read {};
-  if (::fstat(from, &read) != 0) return faultOf(copy);
-  Descriptor written(copy, O_WRONLY | O_CREAT | O_EXCL, 0600);
-  if (!written.opened()) return faultOf(copy);
-  if (::fchmod(written, read.st_mode & 07777) != 0) {
-    const DiskFault fault = faultOf(copy);
-    ::unlink(copy.c_str());
-    return fault;
-  }
+  if (::fstat(from, &read) != 0) return faultOf(toldAs);
+  Descriptor written(name, O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (!written.opened()) return faultOf(toldAs);
+  made = Draft(name);
+  if (::fchmod(written, read.st_mode & 07777) != 0) return made.fail(faultOf(toldAs));
   for (off_t offset = 0;; offset += kChunk) {
     const auto bytes = readAt(from, offset, kChunk);
-    if (!bytes || !writeAll(written, *bytes, calls)) {
-      const DiskFault fault = faultOf(copy);
-      ::unlink(copy.c_str());
-      return fault;
-    }
+    if (!bytes || !writeAll(written, *bytes, calls)) return made.fail(faultOf(toldAs));
     if (bytes->size() < kChunk) break;
   }
-  return fill(written, copy, "", calls, copy);
+  return fill(written, made, "", calls, toldAs);
+}
+
+// An earlier copy is never written over.
+std::optional<DiskFault> takenOrUnreachable(const fs::path& name) {
+  struct stat taken {};
+  if (::lstat(name.c_str(), &taken) == 0) return DiskFault{name, EEXIST};
+  if (errno != ENOENT) return faultOf(name);
+  return std::nullopt;
 }
 
 }  // namespace
+
+Draft& Draft::operator=(Draft&& other) noexcept {
+  std::swap(name_, other.name_);
+  return *this;
+}
+
+DiskFault Draft::fail(DiskFault fault) {
+  if (!name_.empty() && ::unlink(name_.c_str()) != 0 && errno != ENOENT) {
+    fault.leftBehind = name_;
+    fault.leftBehindError = errno;
+  }
+  name_.clear();
+  return fault;
+}
 
 std::string DiskFault::reason() const {
   switch (type) {
@@ -151,14 +165,20 @@ std::string DiskFault::reason() const {
 std::variant<fs::path, DiskFault> followLinks(const fs::path& path) {
   // As many links as the system itself follows.
   constexpr int kLongestChain = 40;
+  const auto isMissing = [](const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory;
+  };
   fs::path file = path;
   for (int link = 0; link <= kLongestChain; ++link) {
     std::error_code error;
     const fs::path folder = fs::canonical(folderOf(file), error);
     // A folder that is not there holds no link either; the write will say what is missing.
-    if (error) return file;
+    if (isMissing(error)) return file;
+    if (error) return DiskFault{folderOf(file), error.value()};
     file = folder / file.filename();
-    if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
+    const fs::file_status named = fs::symlink_status(file, error);
+    if (error && !isMissing(error)) return DiskFault{file, error.value()};
+    if (!fs::is_symlink(named)) return file;
     const fs::path target = fs::read_symlink(file, error);
     if (error) return DiskFault{file, error.value()};
     file = folder / target;
@@ -166,14 +186,16 @@ std::variant<fs::path, DiskFault> followLinks(const fs::path& path) {
   return DiskFault{path, ELOOP};
 }
 
-FileRead readUpTo(const fs::path& path, size_t limit) {
+std::optional<DiskFault> whatStandsAt(const fs::path& path) {
   struct stat named {};
-  if (::stat(path.c_str(), &named) != 0) {
-    // Nothing there, or a link that leads to nothing yet.
-    if (errno == ENOENT) return {};
-    return {true, {}, faultOf(path), {}};
-  }
-  if (auto fault = notRegular(path, named)) return {true, {}, fault, {}};
+  if (::stat(path.c_str(), &named) == 0) return notRegular(path, named);
+  // Nothing there, or a link that leads to nothing yet.
+  if (errno == ENOENT) return std::nullopt;
+  return faultOf(path);
+}
+
+FileRead readUpTo(const fs::path& path, size_t limit) {
+  if (auto fault = whatStandsAt(path)) return {true, {}, fault, {}};
   // Without waiting, should a pipe take the file's place meanwhile.
   Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (!file.opened()) {
@@ -207,20 +229,26 @@ bool holdsTheSame(const fs::path& file, const FileRead& read) {
 
 std::optional<DiskFault> keepWholeCopy(const FileRead& read, const fs::path& copy, const DiskCalls& calls) {
   if (!read.opened) return DiskFault{copy, EBADF};
-  // A second name for the file that was read is whole at once, and keeps its permissions.
+  if (auto taken = takenOrUnreachable(copy)) return taken;
+  // Until it is whole and synced, under a name that only passes for a leftover.
+  const fs::path temporary = temporaryBeside(copy);
+  Draft whole;
   const std::string opened = "/proc/self/fd/" + std::to_string(*read.opened);
-  if (calls.link(opened.c_str(), copy.c_str()) == 0) {
-    if (calls.syncFile(*read.opened) != 0) {
-      const DiskFault fault = faultOf(copy);
-      ::unlink(copy.c_str());
-      return fault;
-    }
-  } else if (errno == EEXIST) {
-    return faultOf(copy);
-  } else if (auto fault = copyBytes(*read.opened, copy, calls)) {
+  if (calls.link(opened.c_str(), temporary.c_str()) == 0) {
+    // A second name for the file that was read is whole at once, and keeps its permissions.
+    whole = Draft(temporary);
+    if (calls.syncFile(*read.opened) != 0) return whole.fail(faultOf(copy));
+  } else if (auto fault = copyBytes(*read.opened, temporary, whole, calls, copy)) {
     return fault;
   }
-  return syncFolder(folderOf(copy), calls);
+  if (auto taken = takenOrUnreachable(copy)) return whole.fail(*taken);
+  if (calls.rename(temporary.c_str(), copy.c_str()) != 0) return whole.fail(faultOf(copy));
+  whole.keep();
+  // A name that a power cut may undo must not pass for a copy kept.
+  Draft named(copy);
+  if (auto fault = syncFolder(folderOf(copy), calls)) return named.fail(*fault);
+  named.keep();
+  return std::nullopt;
 }
 
 NewVersion::NewVersion(const fs::path& file, std::string_view bytes, const DiskCalls& calls)
@@ -230,40 +258,42 @@ NewVersion::NewVersion(const fs::path& file, std::string_view bytes, const DiskC
   // A name that another writer has just taken is passed by.
   constexpr int kTries = 10;
   std::optional<Descriptor> written;
+  fs::path name;
   for (int attempt = 0; attempt < kTries && !(written && written->opened()); ++attempt) {
-    temporary_ = temporaryBeside(file);
-    written.emplace(temporary_, O_WRONLY | O_CREAT | O_EXCL);
+    name = temporaryBeside(file);
+    written.emplace(name, O_WRONLY | O_CREAT | O_EXCL);
     if (!written->opened() && errno != EEXIST) break;
   }
   if (!written->opened()) {
     fault_ = faultOf(folderOf(file));
-  } else if (replaces && ::fchmod(*written, old.st_mode & 07777) != 0) {
-    // The new file keeps the old one's permissions.
-    fault_ = faultOf(file);
-    ::unlink(temporary_.c_str());
+    return;
+  }
+  temporary_ = Draft(name);
+  // The new file keeps the old one's permissions.
+  if (replaces && ::fchmod(*written, old.st_mode & 07777) != 0) {
+    fault_ = temporary_.fail(faultOf(file));
   } else {
     fault_ = fill(*written, temporary_, bytes, calls, file);
   }
-  if (fault_) temporary_.clear();
 }
 
-NewVersion::~NewVersion() {
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
-}
+NewVersion::~NewVersion() = default;
 
 std::optional<DiskFault> NewVersion::putInPlace() {
   if (fault_) return fault_;
-  if (calls_.rename(temporary_.c_str(), file_.c_str()) != 0) return faultOf(file_);
-  temporary_.clear();
+  if (calls_.rename(temporary_.name().c_str(), file_.c_str()) != 0) return temporary_.fail(faultOf(file_));
+  temporary_.keep();
   return std::nullopt;
 }
 
 void removeLeftoversOf(const fs::path& file) {
-  const std::string leftover = file.filename().string() + std::string(kLeftoverMark);
+  const std::string name = file.filename().string();
   std::error_code error;
   for (fs::directory_iterator entry(folderOf(file), error); !error && entry != fs::directory_iterator();
        entry.increment(error)) {
-    const bool isLeftover = entry->path().filename().string().starts_with(leftover) &&
+    const std::string entryName = entry->path().filename().string();
+    const bool isLeftover = entryName.starts_with(name) &&
+                            entryName.find(kLeftoverMark, name.size()) != std::string::npos &&
                             entry->symlink_status(error).type() == fs::file_type::regular;
     // One that cannot be removed harms no later write, which never takes a name that a run has used.
     if (isLeftover) (void)::unlink(entry->path().c_str());
@@ -279,17 +309,6 @@ std::optional<DiskFault> syncFolder(const fs::path& folder, const DiskCalls& cal
 
 FileLock::FileLock(const fs::path& path, std::chrono::milliseconds patience, const DiskCalls& calls)
     : path_(path) {
-  descriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (descriptor_ < 0 && errno != ELOOP) {
-    // Left by another user, say, or a folder in its place: a descriptor for reading holds a lock too.
-    const int refused = errno;
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    // Without a lock file, it is the folder that refused to hold one.
-    if (descriptor_ < 0) fault_ = errno == ENOENT ? DiskFault{folderOf(path), refused} : faultOf(path);
-  } else if (descriptor_ < 0) {
-    fault_ = faultOf(path);
-  }
-  if (fault_) return;
   // A short hold, the usual kind, costs little more than itself, and a long one is asked after every few
   // milliseconds.
   using namespace std::chrono_literals;
@@ -297,9 +316,10 @@ FileLock::FileLock(const fs::path& path, std::chrono::milliseconds patience, con
   const auto deadline = start + patience;
   std::chrono::milliseconds pause = 1ms;
   bool told = false;
-  while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) {
+  while (open()) {
+    const int locked = ::flock(descriptor_, LOCK_EX | LOCK_NB);
+    if (locked == 0 && isStillNamed()) break;
+    if (locked != 0 && errno != EWOULDBLOCK && errno != EINTR) {
       fault_ = faultOf(path);
       break;
     }
@@ -308,12 +328,43 @@ FileLock::FileLock(const fs::path& path, std::chrono::milliseconds patience, con
       busy_ = true;
       break;
     }
+    if (locked == 0 || errno == EINTR) {
+      // Removed or replaced while this waited: the lock that counts is that of the file named now.
+      ::close(std::exchange(descriptor_, -1));
+      continue;
+    }
     // Past a moment, the user is shown that the program waits.
     if (!told && now - start >= 100ms) calls.waiting(told = true);
     std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
     pause = std::min(pause * 2, 4ms);
   }
   if (told) calls.waiting(false);
+}
+
+// Kept open from one try to the next, so that the wait is for this file.
+bool FileLock::open() {
+  if (descriptor_ >= 0) return true;
+  struct stat named {};
+  if (::lstat(path_.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+    fault_ = S_ISLNK(named.st_mode) ? DiskFault{path_, ELOOP} : DiskFault{path_, 0, typeOf(named.st_mode)};
+    return false;
+  }
+  // Without waiting, should a pipe take its place meanwhile.
+  constexpr int kAsAFile = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  descriptor_ = ::open(path_.c_str(), O_RDWR | O_CREAT | kAsAFile, 0644);
+  if (descriptor_ < 0 && errno != ELOOP) {
+    // Left by another user, say: a descriptor for reading holds a lock too.
+    const int refused = errno;
+    descriptor_ = ::open(path_.c_str(), O_RDONLY | kAsAFile);
+    // Without a lock file, it is the folder that refused to hold one.
+    if (descriptor_ < 0) fault_ = errno == ENOENT ? DiskFault{folderOf(path_), refused} : faultOf(path_);
+  } else if (descriptor_ < 0) {
+    fault_ = faultOf(path_);
+  }
+  struct stat opened {};
+  if (!fault_ && ::fstat(descriptor_, &opened) != 0) fault_ = faultOf(path_);
+  if (!fault_) fault_ = notRegular(path_, opened);
+  return !fault_;
 }
 
 FileLock::~FileLock() {

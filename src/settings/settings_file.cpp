@@ -55,13 +55,16 @@ fs::path unreadName(const fs::path& path, int copy) {
   return copy == 1 ? name : name += "-" + std::to_string(copy);
 }
 
-std::optional<WriteFault> faultOf(const FileLock& lock, const fs::path& path) {
-  if (lock.busy()) return WriteFault{WriteFault::Kind::InUse, {path, EWOULDBLOCK}, {}};
+std::optional<WriteFault> faultOf(const FileLock& lock, const fs::path& path,
+                                  std::chrono::milliseconds patience) {
+  if (lock.busy()) return faults::InUse{path, patience};
   if (!lock.fault()) return std::nullopt;
   // There is no lock file: the folder refused one.
-  if (lock.fault()->file != path) return WriteFault{WriteFault::Kind::NoNewFile, *lock.fault(), {}};
-  return WriteFault{WriteFault::Kind::LockNotTaken, *lock.fault(), {}};
+  if (lock.fault()->file != path) return faults::NoNewFile{*lock.fault()};
+  return faults::LockNotTaken{*lock.fault()};
 }
+
+fs::path lockBeside(const fs::path& file) { return fs::path(file) += ".lock"; }
 
 bool includes(const std::vector<std::string>& names, const std::vector<std::string>& some) {
   return std::ranges::all_of(
@@ -87,7 +90,14 @@ struct SettingsFile::OnDisk {
 SettingsFile::SettingsFile(const UserFolders& folders, std::chrono::milliseconds lockPatience)
     : path_(locate(folders)), lockPatience_(lockPatience) {}
 
-fs::path SettingsFile::lockPath() const { return fs::path(path_) += ".lock"; }
+fs::path SettingsFile::lockPath() const { return lockBeside(target()); }
+
+// Where a chain of links cannot be followed, the file cannot be read either, and nothing is written.
+fs::path SettingsFile::target() const {
+  const auto followed = followLinks(path_);
+  const auto* file = std::get_if<fs::path>(&followed);
+  return file ? *file : path_;
+}
 
 Preferences SettingsFile::ReadPreferences(ScreenArea screen, const DiskCalls& calls) {
   Preferences defaults;
@@ -96,21 +106,20 @@ Preferences SettingsFile::ReadPreferences(ScreenArea screen, const DiskCalls& ca
   damage_.reset();
   unreadable_ = onDisk.file.fault;
   settingsRead_ = !unreadable_;
-  if (onDisk.isDamaged() && !isKeptAside(onDisk)) {
+  const fs::path file = target();
+  if (onDisk.isDamaged() && !keptAs(onDisk, file)) {
     // Under the lock, as another copy that starts at the same moment may be keeping it aside too.
-    const FileLock lock(lockPath(), lockPatience_, calls);
-    auto fault = faultOf(lock, lockPath());
+    const FileLock lock(lockBeside(file), lockPatience_, calls);
+    auto fault = faultOf(lock, lockBeside(file), lockPatience_);
     fs::path copy;
     if (!fault) {
-      auto kept = copyAside(onDisk, calls);
+      auto kept = copyAside(onDisk, file, calls);
       if (const auto* name = std::get_if<fs::path>(&kept))
         copy = *name;
       else
         fault = std::get<WriteFault>(kept);
     }
-    const auto& stored = onDisk.decoded;
-    damage_ = Damage{stored ? stored->settings.nCustomLists : 0,
-                     stored ? stored->listsWithoutVerbs : std::vector<std::string>(), copy, fault};
+    damage_ = damageOf(onDisk, copy, fault);
   }
   if (!onDisk.decoded) {
     defaults.EnterOptions = true;
@@ -122,23 +131,30 @@ Preferences SettingsFile::ReadPreferences(ScreenArea screen, const DiskCalls& ca
 
 std::optional<WriteFault> SettingsFile::WritePreferences(Preferences& preferences, const DiskCalls& calls,
                                                          const std::string& savedList) {
+  damage_.reset();
   if (!preferences.ProgramOK) return std::nullopt;
-  if (path_.empty()) return WriteFault{WriteFault::Kind::NoFolder, {}, {}};
+  if (path_.empty()) return faults::NoFolder{};
   std::error_code error;
   fs::create_directories(path_.parent_path(), error);
-  if (error) return WriteFault{WriteFault::Kind::FolderNotMade, {path_.parent_path(), error.value()}, {}};
+  if (error) return faults::FolderNotMade{{path_.parent_path(), error.value()}};
 
   // A lock whose file was removed or replaced while it was held may no longer keep another copy out, so
   // the write begins again under the lock of the new file.
-  const auto deadline = std::chrono::steady_clock::now() + lockPatience_;
-  bool lockLost = false;
-  auto fault = writeUnderLock(preferences, calls, savedList, lockLost);
-  while (lockLost) {
-    if (std::chrono::steady_clock::now() >= deadline)
-      return WriteFault{WriteFault::Kind::InUse, {lockPath(), EWOULDBLOCK}, {}};
-    fault = writeUnderLock(preferences, calls, savedList, lockLost);
+  using std::chrono::steady_clock;
+  const auto deadline = steady_clock::now() + lockPatience_;
+  for (;;) {
+    // Nothing is made beside what is no settings file, such as a device that a link leads to.
+    if (auto fault = whatStandsAt(path_)) return faults::NotRead{*fault};
+    const auto followed = followLinks(path_);
+    if (const auto* fault = std::get_if<DiskFault>(&followed)) return faults::NotRead{*fault};
+    const fs::path& target = std::get<fs::path>(followed);
+    const fs::path lockFile = lockBeside(target);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
+    const FileLock lock(lockFile, std::max(left, std::chrono::milliseconds(0)), calls);
+    if (auto fault = faultOf(lock, lockFile, lockPatience_)) return fault;
+    if (auto outcome = writeUnderLock(lock, target, preferences, calls, savedList)) return *outcome;
+    if (steady_clock::now() >= deadline) return faults::InUse{lockFile, lockPatience_};
   }
-  return fault;
 }
 
 bool SettingsFile::catchUp(Preferences& preferences) {
@@ -153,17 +169,16 @@ bool SettingsFile::catchUp(Preferences& preferences) {
 }
 
 // From the read to the replace, so that another copy's write neither comes between nor is written over.
-std::optional<WriteFault> SettingsFile::writeUnderLock(Preferences& preferences, const DiskCalls& calls,
-                                                       const std::string& savedList, bool& lockLost) {
-  lockLost = false;
-  const FileLock lock(lockPath(), lockPatience_, calls);
-  if (auto fault = faultOf(lock, lockPath())) return fault;
+// Nothing if the lock stopped being the named one before the write landed: nothing was written then, and
+// no other copy's temporary file was removed.
+std::optional<SettingsFile::Outcome> SettingsFile::writeUnderLock(const FileLock& lock,
+                                                                  const fs::path& target,
+                                                                  Preferences& preferences,
+                                                                  const DiskCalls& calls,
+                                                                  const std::string& savedList) {
   const OnDisk onDisk = read(preferences);
-  if (onDisk.file.fault) return WriteFault{WriteFault::Kind::NotRead, *onDisk.file.fault, {}};
-  const auto followed = followLinks(path_);
-  if (const auto* fault = std::get_if<DiskFault>(&followed))
-    return WriteFault{WriteFault::Kind::NotRead, *fault, {}};
-  const fs::path& target = std::get<fs::path>(followed);
+  if (onDisk.file.fault) return faults::NotRead{*onDisk.file.fault};
+  if (!lock.isStillNamed()) return std::nullopt;
   removeLeftoversOf(target);
 
   auto lists = merged(onDisk, preferences, savedList);
@@ -172,38 +187,44 @@ std::optional<WriteFault> SettingsFile::writeUnderLock(Preferences& preferences,
     const ListsByName theirs = theirLists(onDisk);
     if (std::ssize(theirs) <= kMaxCustomLists) ownLists_ = theirs;
     replaceLists(preferences, ownLists_);
-    return WriteFault{WriteFault::Kind::OtherCopysChange, {}, *conflict};
+    return faults::OtherCopysChange{*conflict};
   }
-  if (auto fault = keepDamageAside(onDisk, calls)) return fault;
+  if (auto fault = keepDamageAside(onDisk, target, calls)) return fault;
 
   ListsByName& written = std::get<ListsByName>(lists);
   // The start told that the settings of a file that it could not read come back once it can be.
   Preferences settings = settingsRead_ || !onDisk.decoded ? preferences : onDisk.decoded->settings;
   if (written != listsByName(settings)) replaceLists(settings, written);
   std::string bytes = encodeSettings(settings);
-  NewVersion version(target, bytes, calls);
-  if (const auto& fault = version.fault()) {
-    const bool made = fault->file == target;
-    return WriteFault{made ? WriteFault::Kind::NotWritten : WriteFault::Kind::NoNewFile, *fault, {}};
+  // What this copy last wrote is still in the file, synced: a close told to end during a save ends at once.
+  if (bytes != written_ || onDisk.file.bytes != bytes) {
+    NewVersion version(target, bytes, calls);
+    if (const auto& fault = version.fault()) {
+      if (fault->file == target) return faults::NotWritten{*fault};
+      return faults::NoNewFile{*fault};
+    }
+    if (!lock.isStillNamed()) return std::nullopt;
+    if (auto fault = version.putInPlace()) return faults::NotWritten{*fault};
   }
-  if (!lock.isStillNamed()) {
-    lockLost = true;
-    return std::nullopt;
-  }
-  if (auto fault = version.putInPlace()) return WriteFault{WriteFault::Kind::NotWritten, *fault, {}};
   // Only now, since after a failed write the file's old lists must not pass for newer ones.
   if (written != listsByName(preferences)) replaceLists(preferences, written);
   ownLists_ = std::move(written);
   written_ = std::move(bytes);
-  if (auto fault = syncFolder(target.parent_path(), calls))
-    return WriteFault{WriteFault::Kind::NotSynced, *fault, {}};
-  return std::nullopt;
+  if (auto fault = syncFolder(target.parent_path(), calls)) return faults::NotSynced{*fault};
+  return Outcome();
 }
 
 SettingsFile::OnDisk SettingsFile::read(const Preferences& defaults) const {
   FileRead file = readUpTo(path_, kLargestFile);
   auto decoded = file.fault || !file.isThere ? std::nullopt : decodeSettings(file.bytes, defaults);
   return {std::move(file), std::move(decoded)};
+}
+
+Damage SettingsFile::damageOf(const OnDisk& onDisk, const fs::path& copy,
+                              const std::optional<WriteFault>& fault) {
+  const auto& stored = onDisk.decoded;
+  return {stored ? stored->settings.nCustomLists : 0,
+          stored ? stored->listsWithoutVerbs : std::vector<std::string>(), copy, fault};
 }
 
 // What the other copy has made of the lists. The program writes no list without verbs and no file that
@@ -233,43 +254,55 @@ std::variant<ListsByName, ListConflict> SettingsFile::merged(const OnDisk& onDis
   return mergeLists(asRead, ours, theirLists(onDisk));
 }
 
-// A copy with the same bytes holds it, if it is still there. A file that this program wrote after it found
-// lists without verbs is damaged no more than a copy that shows those lists without verbs.
-bool SettingsFile::isKeptAside(const OnDisk& onDisk) {
+// A copy with the same bytes holds it, if it is still there; it needs none if it is this program's own last
+// write. A file that this program wrote after it found lists without verbs is damaged no more than a copy
+// that shows those lists without verbs.
+std::optional<fs::path> SettingsFile::keptAs(const OnDisk& onDisk, const fs::path& target) const {
   const std::string& bytes = onDisk.file.bytes;
-  if (onDisk.isReadWhole() && bytes == written_) return true;
+  if (onDisk.isReadWhole() && bytes == written_) return fs::path();
   const bool ownWriting = onDisk.isOwnWriting();
   for (int copy = 1;; ++copy) {
-    const fs::path name = unreadName(path_, copy);
-    if (!isThere(name)) return false;
+    const fs::path name = unreadName(target, copy);
+    if (!isThere(name)) return std::nullopt;
     const auto shown =
         ownWriting ? decodeSettings(readUpTo(name, kLargestFile).bytes, Preferences()) : std::nullopt;
     if (holdsTheSame(name, onDisk.file) ||
         (shown && includes(shown->listsWithoutVerbs, onDisk.decoded->listsWithoutVerbs))) {
-      return true;
+      return name;
     }
   }
 }
 
-// A damaged file may hold lists that can still be rescued, so it is never written over unkept.
-std::optional<WriteFault> SettingsFile::keepDamageAside(const OnDisk& onDisk, const DiskCalls& calls) {
-  if (!onDisk.isDamaged() || isKeptAside(onDisk)) return std::nullopt;
-  auto kept = copyAside(onDisk, calls);
+// A damaged file may hold lists that can still be rescued, so it is never written over unkept. A copy that
+// this write makes is told of as a start tells of one.
+std::optional<WriteFault> SettingsFile::keepDamageAside(const OnDisk& onDisk, const fs::path& target,
+                                                        const DiskCalls& calls) {
+  if (!onDisk.isDamaged()) return std::nullopt;
+  if (const auto copy = keptAs(onDisk, target)) {
+    // Its name may be one that a refused sync left, which a power cut would undo.
+    if (copy->empty()) return std::nullopt;
+    if (auto fault = syncFolder(target.parent_path(), calls)) return faults::NotKeptAside{*copy, *fault};
+    return std::nullopt;
+  }
+  auto kept = copyAside(onDisk, target, calls);
   if (auto* fault = std::get_if<WriteFault>(&kept)) return *fault;
+  damage_ = damageOf(onDisk, std::get<fs::path>(kept), std::nullopt);
   return std::nullopt;
 }
 
 // The file that was read, under the first free name; a copy that holds it already counts as kept. The file
 // stays in its place.
-std::variant<fs::path, WriteFault> SettingsFile::copyAside(const OnDisk& onDisk, const DiskCalls& calls) {
+std::variant<fs::path, WriteFault> SettingsFile::copyAside(const OnDisk& onDisk, const fs::path& target,
+                                                           const DiskCalls& calls) {
   for (int number = 1;; ++number) {
-    const fs::path copy = unreadName(path_, number);
+    const fs::path copy = unreadName(target, number);
     auto fault = keepWholeCopy(onDisk.file, copy, calls);
-    if (fault && fault->error == EEXIST) {
+    // A name that another file holds, not a refused call.
+    if (fault && fault->error == EEXIST && isThere(copy)) {
       if (!holdsTheSame(copy, onDisk.file)) continue;
       fault = syncFolder(copy.parent_path(), calls);
     }
-    if (fault) return WriteFault{WriteFault::Kind::NotKeptAside, *fault, {}};
+    if (fault) return faults::NotKeptAside{copy, *fault};
     return copy;
   }
 }

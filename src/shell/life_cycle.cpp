@@ -26,48 +26,96 @@ bool isOneOf(int error, std::initializer_list<int> errors) {
   return std::ranges::find(errors, error) != errors.end();
 }
 
-std::string lockHeldTooLong(const std::filesystem::path& lock) {
-  return "another copy of Parlemo held the lock file " + lock.string() + " for " +
-         std::to_string(kLockPatience.count()) + " seconds";
+// As "10 seconds" or "0.5 seconds".
+std::string inSeconds(std::chrono::milliseconds time) {
+  const auto whole = std::to_string(time.count() / 1000);
+  const auto tenths = time.count() % 1000 / 100;
+  const std::string seconds = tenths == 0 ? whole : whole + "." + std::to_string(tenths);
+  return seconds + (seconds == "1" ? " second" : " seconds");
+}
+
+std::string lockHeldTooLong(const faults::InUse& fault) {
+  return "another copy of Parlemo held the lock file " + fault.lock.string() + " for " +
+         inSeconds(fault.waited);
 }
 
 bool isNotAFile(const DiskFault& fault) { return fault.type != std::filesystem::file_type::regular; }
 
-std::string whatWentWrong(const WriteFault& fault, const std::filesystem::path& path) {
-  const std::string file = "The settings file " + path.string();
-  const std::string reason = fault.disk.reason();
-  const std::string folder = fault.disk.file.string();
-  switch (fault.kind) {
-    case WriteFault::Kind::NoFolder:
-      return "The settings have no folder to be written to, as the environment variable HOME is not set to a "
-             "full path.";
-    case WriteFault::Kind::FolderNotMade:
-      return "The folder " + folder + " could not be made for the settings file: " + reason + ".";
-    case WriteFault::Kind::NoNewFile:
-      return file + " could not be written, as no file could be made in its folder " + folder + ": " +
-             reason + ".";
-    case WriteFault::Kind::NotWritten:
-    case WriteFault::Kind::NotSynced:
-      return "The settings file " + fault.disk.file.string() + " could not be written: " + reason + ".";
-    case WriteFault::Kind::NotRead:
-      if (isNotAFile(fault.disk))
-        return file + " is not a file that Parlemo can use: " + reason + ". Nothing is written to it.";
-      return file + " could not be read: " + reason + ". Nothing is written over it until it can be read.";
-    case WriteFault::Kind::NotKeptAside:
-      return file + " is damaged, and could not be copied aside as " + fault.disk.file.string() +
-             " before being written over: " + reason + ". It is left as it was.";
-    case WriteFault::Kind::LockNotTaken:
-      if (fault.disk.error == ELOOP)
-        return file + " could not be written: its lock file " + fault.disk.file.string() +
-               ", which keeps two copies of Parlemo from writing at once, is a link, and a lock is never "
-               "taken through a link.";
-      return file + " could not be written: its lock file " + fault.disk.file.string() +
-             ", which keeps two copies of Parlemo from writing at once, could not be used: " + reason + ".";
-    case WriteFault::Kind::InUse:
-      return file + " could not be written: " + lockHeldTooLong(fault.disk.file) + ".";
-    case WriteFault::Kind::OtherCopysChange: break;
+// What a refused write could not take away again; harmless, as a later save removes or passes it by.
+std::string whatIsLeft(const DiskFault& fault) {
+  if (fault.leftBehind.empty()) return "";
+  return " The unfinished file " + fault.leftBehind.string() +
+         " could not be removed: " + std::generic_category().message(fault.leftBehindError) + ".";
+}
+
+// The first sentences of a refused write's message, one kind of fault each.
+struct WhatWentWrong {
+  std::string file;  // "The settings file ..."
+
+  std::string operator()(const faults::NoFolder&) const {
+    return "The settings have no folder to be written to, as neither XDG_CONFIG_HOME nor HOME is set to a "
+           "full path.";
   }
-  return file + " could not be written: another copy of Parlemo has changed the lists meanwhile.";
+  std::string operator()(const faults::FolderNotMade& fault) const {
+    return "The folder " + fault.disk.file.string() +
+           " could not be made for the settings file: " + fault.disk.reason() + ".";
+  }
+  std::string operator()(const faults::NoNewFile& fault) const {
+    return file + " could not be written, as no file could be made in its folder " +
+           fault.disk.file.string() + ": " + fault.disk.reason() + "." + whatIsLeft(fault.disk);
+  }
+  std::string operator()(const faults::NotWritten& fault) const {
+    return "The settings file " + fault.disk.file.string() + " could not be written: " + fault.disk.reason() +
+           "." + whatIsLeft(fault.disk);
+  }
+  std::string operator()(const faults::NotSynced& fault) const {
+    return file + " is written, but its folder " + fault.disk.file.string() +
+           " could not be synced: " + fault.disk.reason() + ".";
+  }
+  std::string operator()(const faults::NotRead& fault) const {
+    if (isNotAFile(fault.disk))
+      return file + " is not a file that Parlemo can use: " + fault.disk.reason() +
+             ". Nothing is written to it.";
+    return file + " could not be read: " + fault.disk.reason() +
+           ". Nothing is written over it until it can be read.";
+  }
+  std::string operator()(const faults::NotKeptAside& fault) const {
+    const std::string folder = fault.disk.file == fault.copy
+                                   ? ""
+                                   : "its folder " + fault.disk.file.string() + " could not be synced: ";
+    return file + " is damaged, and could not be copied aside as " + fault.copy.string() +
+           " before being written over: " + folder + fault.disk.reason() + ". It is left as it was." +
+           whatIsLeft(fault.disk);
+  }
+  std::string operator()(const faults::LockNotTaken& fault) const {
+    const std::string lock = file + " could not be written: its lock file " + fault.disk.file.string() +
+                             ", which keeps two copies of Parlemo from writing at once, ";
+    if (fault.disk.error == ELOOP) return lock + "is a link, and a lock is never taken through a link.";
+    if (isNotAFile(fault.disk)) return lock + "is not a file: " + fault.disk.reason() + ".";
+    return lock + "could not be used: " + fault.disk.reason() + ".";
+  }
+  std::string operator()(const faults::InUse& fault) const {
+    return file + " could not be written: " + lockHeldTooLong(fault) + ".";
+  }
+  std::string operator()(const faults::OtherCopysChange&) const {
+    return file + " could not be written: another copy of Parlemo has changed the lists meanwhile.";
+  }
+};
+
+std::string whatWentWrong(const WriteFault& fault, const std::filesystem::path& path) {
+  return std::visit(WhatWentWrong{"The settings file " + path.string()}, fault);
+}
+
+// The system's reason for a fault that has one.
+const DiskFault* diskFaultOf(const WriteFault& fault) {
+  return std::visit(
+      [](const auto& kind) -> const DiskFault* {
+        if constexpr (requires { kind.disk; })
+          return &kind.disk;
+        else
+          return nullptr;
+      },
+      fault);
 }
 
 bool mayNotWrite(int error) { return isOneOf(error, {EACCES, EPERM, EROFS}); }
@@ -75,38 +123,39 @@ bool mayNotWrite(int error) { return isOneOf(error, {EACCES, EPERM, EROFS}); }
 // What to mend before trying again, for this fault alone.
 std::string whenToTryAgain(const WriteFault& fault, std::string_view again) {
   const std::string then = std::string(again) + ".";
-  switch (fault.kind) {
-    case WriteFault::Kind::NoFolder:
-      return "When Parlemo is started with HOME set to your home folder, " + then;
-    case WriteFault::Kind::InUse:
-      return "When the other copy of Parlemo has finished writing, or has been closed, " + then;
-    case WriteFault::Kind::NotRead:
-      if (isNotAFile(fault.disk)) return "When a settings file, or nothing, stands in its place, " + then;
-      if (isOneOf(fault.disk.error, {EACCES, EPERM}))
-        return "When you may read the file again, for instance once its permissions are mended, " + then;
-      if (fault.disk.error == ELOOP) return "When its links lead to a file, " + then;
-      return "When the file can be read again, " + then;
-    case WriteFault::Kind::LockNotTaken:
-      if (fault.disk.error == ELOOP) return "When the link is removed, " + then;
-      if (isOneOf(fault.disk.error, {EACCES, EPERM}))
-        return "When you may read the lock file, for instance once its permissions are mended, " + then;
-      break;
-    case WriteFault::Kind::NoNewFile:
-    case WriteFault::Kind::FolderNotMade:
-      if (mayNotWrite(fault.disk.error))
-        return "When you may write in the folder " + fault.disk.file.string() +
-               ", for instance once its permissions are mended, " + then;
-      break;
-    case WriteFault::Kind::OtherCopysChange: return "";
-    default: break;
+  if (std::holds_alternative<faults::NoFolder>(fault))
+    return "When Parlemo is started with HOME set to your home folder, or XDG_CONFIG_HOME to a folder for "
+           "settings, " +
+           then;
+  if (std::holds_alternative<faults::InUse>(fault))
+    return "When the other copy of Parlemo has finished writing, or has been closed, " + then;
+  if (std::holds_alternative<faults::OtherCopysChange>(fault)) return "";
+  const DiskFault& disk = *diskFaultOf(fault);
+  if (std::holds_alternative<faults::NotRead>(fault)) {
+    if (isNotAFile(disk)) return "When a settings file, or nothing, stands in its place, " + then;
+    if (isOneOf(disk.error, {EACCES, EPERM}))
+      return "When you may read the file again, for instance once its permissions are mended, " + then;
+    if (disk.error == ELOOP) return "When its links lead to a file, " + then;
+    return "When the file can be read again, " + then;
   }
-  if (isOneOf(fault.disk.error, {ENOSPC, EFBIG, EDQUOT}))
+  if (std::holds_alternative<faults::LockNotTaken>(fault)) {
+    if (disk.error == ELOOP) return "When the link is removed, " + then;
+    if (isNotAFile(disk)) return "When a lock file, or nothing, stands in its place, " + then;
+    if (isOneOf(disk.error, {EACCES, EPERM}))
+      return "When you may read the lock file, for instance once its permissions are mended, " + then;
+  }
+  if ((std::holds_alternative<faults::NoNewFile>(fault) ||
+       std::holds_alternative<faults::FolderNotMade>(fault)) &&
+      mayNotWrite(disk.error))
+    return "When you may write in the folder " + disk.file.string() +
+           ", for instance once its permissions are mended, " + then;
+  if (isOneOf(disk.error, {ENOSPC, EFBIG, EDQUOT}))
     return "When the fault is mended, for instance by freeing some room on the disk, " + then;
-  if (mayNotWrite(fault.disk.error))
+  if (mayNotWrite(disk.error))
     return "When you may write there again, for instance once the permissions of the file and its folder are "
            "mended, " +
            then;
-  if (fault.disk.error == EIO) return "The disk reported a fault: when it has been checked, " + then;
+  if (disk.error == EIO) return "The disk reported a fault: when it has been checked, " + then;
   return "When the fault is mended, " + then;
 }
 
@@ -131,12 +180,18 @@ std::string whereTheCopyIs(const Damage& damage) {
   if (!damage.copy.empty()) return "The damaged file is kept as " + damage.copy.string() + ".";
   const WriteFault& fault = *damage.fault;
   std::string why;
-  switch (fault.kind) {
-    case WriteFault::Kind::InUse: why = lockHeldTooLong(fault.disk.file); break;
-    case WriteFault::Kind::LockNotTaken:
-      why = "the lock file " + fault.disk.file.string() + " could not be used: " + fault.disk.reason();
-      break;
-    default: why = "the copy " + fault.disk.file.string() + " could not be written: " + fault.disk.reason();
+  if (const auto* inUse = std::get_if<faults::InUse>(&fault)) {
+    why = lockHeldTooLong(*inUse);
+  } else if (const auto* lock = std::get_if<faults::LockNotTaken>(&fault)) {
+    why = "the lock file " + lock->disk.file.string() + " could not be used: " + lock->disk.reason();
+  } else if (const auto* copy = std::get_if<faults::NotKeptAside>(&fault)) {
+    const bool onTheCopy = copy->disk.file == copy->copy;
+    why = "the copy " + copy->copy.string() +
+          (onTheCopy ? " could not be written: " : " could not be synced in its folder: ") +
+          copy->disk.reason();
+  } else {
+    const DiskFault& disk = *diskFaultOf(fault);
+    why = "no lock file could be made in the folder " + disk.file.string() + ": " + disk.reason();
   }
   return "It could not be kept aside, as " + why +
          ". The settings will not be saved over it until it can be.";
@@ -221,20 +276,22 @@ void wndMain::Event_Close() {
   // Told to end, the program ends at once: a log-out that told it does not wait for long.
   if (isToldToEnd()) settingsFile.setLockPatience(kPatienceWhenEnding);
   const auto fault = writeSettings(preferences);
-  // What stands in the file's place was told of at the start, and is left as it is.
-  if (!fault || (fault->kind == WriteFault::Kind::NotRead && isNotAFile(fault->disk))) return Quit();
-  if (fault->kind == WriteFault::Kind::NotSynced) {
-    tellOfUnsyncedWrite(*fault, "The settings are saved");
+  if (isWritten(fault)) {
+    if (fault) tellOfUnsyncedWrite(std::get<faults::NotSynced>(*fault), "The settings are saved");
     return Quit();
   }
+  // What stood in the file's place at the start was told of then, and is left as it is.
+  const auto* notRead = std::get_if<faults::NotRead>(&*fault);
+  if (notRead && isNotAFile(notRead->disk) && settingsFile.unreadable() == notRead->disk) return Quit();
   std::error_code error;
   std::string left = std::filesystem::exists(settingsFile.path(), error)
                          ? "The file keeps the settings as they were last written."
                          : "There is no settings file, so the next start is a first start.";
-  if (fault->kind == WriteFault::Kind::NoFolder) left = "The next start is a first start.";
-  if (fault->kind == WriteFault::Kind::NotKeptAside)
+  if (std::holds_alternative<faults::NoFolder>(*fault)) left = "The next start is a first start.";
+  if (std::holds_alternative<faults::NotKeptAside>(*fault))
     left = "The lists that could be read are still in that file, and the next start reads them again.";
-  if (fault->kind == WriteFault::Kind::NotRead) left = "The file is left as it was.";
+  if (notRead)
+    left = isNotAFile(notRead->disk) ? "What stands there is left as it is." : "The file is left as it was.";
   tellOfFailedWrite(*fault, "Error - Settings not saved",
                     "The program closes without this run's changes to the settings. " + left);
   Quit();
@@ -259,6 +316,7 @@ std::optional<WriteFault> wndMain::writeSettings(Preferences& settings, const st
   settings.CustomLists = kept.CustomLists;
   settings.nCustomLists = kept.nCustomLists;
   settings.CustomListNo = kept.CustomListNo;
+  if (const auto& damage = settingsFile.damage()) tellOfDamageFoundByAWrite(*damage, isWritten(fault));
   return fault;
 }
 
@@ -277,13 +335,22 @@ void wndMain::tellOfFailedWrite(const WriteFault& fault, std::string_view title,
   OKCancelMessage(title, explanation, false);
 }
 
-void wndMain::tellOfUnsyncedWrite(const WriteFault& fault, std::string_view done) {
+void wndMain::tellOfUnsyncedWrite(const faults::NotSynced& fault, std::string_view done) {
   std::string advice = fault.disk.error == EIO ? " The disk reported a fault: have it checked." : "";
   OKCancelMessage("Error - Not safe from a power cut",
                   std::string(done) + " in the settings file " + settingsFile.path().string() +
                       ", but its folder " + fault.disk.file.string() +
                       " could not be synced: " + fault.disk.reason() +
                       ". Until the settings are written again, a power cut may undo this." + advice,
+                  false);
+}
+
+void wndMain::tellOfDamageFoundByAWrite(const Damage& damage, bool written) {
+  OKCancelMessage("Error - Damaged settings file",
+                  "The settings file " + settingsFile.path().string() +
+                      " was damaged by something other than Parlemo since it was read." +
+                      (written ? " This run's settings and lists are written in its place." : "") + "\r\r" +
+                      whereTheCopyIs(damage),
                   false);
 }
 

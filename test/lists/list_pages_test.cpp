@@ -213,8 +213,8 @@ TEST(CustomListPage, ARoomThatTheOtherCopyHasMadeMeanwhileTakesANewList) {
   EXPECT_EQ(namesIn(SettingsFile(app->environment.folders).ReadPreferences({})), expected);
 }
 
-// The lock file is named in the message, and a link in its place is told of as a link. While a save waits
-// for the other copy's lock, the busy cursor shows.
+// The lock file is named in the message, and a link or a socket in its place is told of as such. While a save
+// waits for the other copy's lock, the busy cursor shows.
 TEST(Writing, ALockThatCannotBeTakenIsNamedAndAWaitForOneShowsTheBusyCursor) {
   const std::pair<std::function<void(const std::filesystem::path&)>, std::string_view> locks[] = {
       {[](const std::filesystem::path& lock) { std::filesystem::create_symlink("elsewhere", lock); },
@@ -227,8 +227,8 @@ TEST(Writing, ALockThatCannotBeTakenIsNamedAndAWaitForOneShowsTheBusyCursor) {
          ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
          close(socket);
        },
-       ", which keeps two copies of Parlemo from writing at once, could not be used: No such device or "
-       "address.\r\rThe list is still in the editor. When the fault is mended, save it again."},
+       ", which keeps two copies of Parlemo from writing at once, is not a file: it is a socket.\r\rThe list "
+       "is still in the editor. When a lock file, or nothing, stands in its place, save it again."},
   };
   for (const auto& [make, told] : locks) {
     ListsDriver app(withLists({"Alpha"}));
@@ -254,6 +254,15 @@ TEST(Writing, ALockThatCannotBeTakenIsNamedAndAWaitForOneShowsTheBusyCursor) {
   app.saveNewList("Beta");
   EXPECT_EQ(busy, (std::vector{true, false}));
   EXPECT_EQ(app.listNames(), (Names{"Alpha", "Beta"}));
+
+  // As a close told to end waits.
+  app->settingsFile.setLockPatience(std::chrono::milliseconds(500));
+  const FileLock held(app->settingsFile.lockPath(), std::chrono::milliseconds(0), DiskCalls());
+  app.saveNewList("Gamma");
+  ASSERT_EQ(app.messages.size(), 1U);
+  EXPECT_TRUE(app.messages[0].explanation.starts_with(
+      "The settings file " + app->settingsFile.path().string() + " could not be written: another copy of " +
+      "Parlemo held the lock file " + app->settingsFile.lockPath().string() + " for 0.5 seconds."));
 }
 
 TEST(ListEditor, ARefusedSaveSaysWhyAndKeepsThePage) {

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/disk_printing.h"
 #include "support/temp_folder.h"
 
 namespace parlemo {
@@ -37,6 +38,19 @@ TEST(ReplaceFile, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
     const std::string left = readFile(path);
     ASSERT_TRUE(left == versions[0] || left == versions[1]) << left.size() << " bytes";
   }
+}
+
+// A folder on the way that is missing holds no link; one that cannot be looked into is the fault.
+TEST(FollowLinks, TellsAFolderOnTheWayThatCannotBeLookedInto) {
+  using Followed = std::variant<std::filesystem::path, DiskFault>;
+  const TempFolder folder;
+  const std::filesystem::path root = folder.path();
+  ASSERT_FALSE(writeFile(root / "file", ""));
+  std::filesystem::create_directory_symlink("loop", root / "loop");
+  EXPECT_EQ(followLinks(root / "missing" / "settings"), Followed(root / "missing" / "settings"));
+  EXPECT_EQ(followLinks(root / "file" / "settings"),
+            Followed(DiskFault{root / "file" / "settings", ENOTDIR}));
+  EXPECT_EQ(followLinks(root / "loop" / "settings"), Followed(DiskFault{root / "loop", ELOOP}));
 }
 
 // A wait of a moment goes unseen; a longer one is told as it begins and as it ends.

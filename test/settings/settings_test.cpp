@@ -13,6 +13,7 @@
 #include "settings/disk.h"
 #include "settings/settings_file.h"
 #include "settings/settings_format.h"
+#include "support/disk_printing.h"
 #include "support/temp_folder.h"
 #include "text/text.h"
 
@@ -236,6 +237,29 @@ TEST(SettingsFormat, RandomBytesGiveUsableSettings) {
   }
 }
 
+// What `run` says in a child process with the rights of a user who is not root, as one who runs the program
+// beside root's files; "hung" if it has not ended after a few seconds.
+std::string asAnotherUser(const std::function<std::string()>& run) {
+  int result[2];
+  if (pipe(result) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(5);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(EXIT_FAILURE);
+    const std::string text = run();
+    [[maybe_unused]] const auto written = ::write(result[1], text.data(), text.size());
+    _exit(EXIT_SUCCESS);
+  }
+  close(result[1]);
+  std::string told;
+  char byte = 0;
+  while (read(result[0], &byte, 1) == 1) told += byte;
+  close(result[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? "hung" : told;
+}
+
 class SettingsFileTest : public testing::Test {
 protected:
   TempFolder home;
@@ -307,9 +331,12 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsItWasBeforeItIsWrittenOver) {
   EXPECT_FALSE(SettingsFile(folders).damage());
 }
 
-// The copy is synced, and its name too, before the damaged file can be written over.
-TEST_F(SettingsFileTest, ADamagedFileWhoseCopyCannotBeSyncedIsNotWrittenOver) {
+// A copy aside is named only once it is whole and synced, and its name is synced before the damaged file can
+// be written over: a refused sync leaves no name that a power cut may undo, and a kill in the middle of a
+// byte copy leaves only a temporary file, which the next write removes.
+TEST_F(SettingsFileTest, ACopyAsideIsNamedOnlyOnceItIsWholeAndSynced) {
   const fs::path path = folders.config / kFileName;
+  const fs::path named = fs::path(path) += ".unread";
   const std::string damaged = encodeSettings(everyFieldChanged()).substr(0, 1000);
   for (const bool folder : {false, true}) {
     SCOPED_TRACE(folder ? "the folder" : "the copy");
@@ -320,10 +347,36 @@ TEST_F(SettingsFileTest, ADamagedFileWhoseCopyCannotBeSyncedIsNotWrittenOver) {
     (folder ? refused.syncFolder : refused.syncFile) = [](int) { return errno = EIO, -1; };
     const auto fault = copy.file.WritePreferences(copy.settings, refused);
     ASSERT_TRUE(fault);
-    EXPECT_EQ(fault->kind, WriteFault::Kind::NotKeptAside);
-    EXPECT_EQ(fault->disk.error, EIO);
+    const auto* notKept = std::get_if<faults::NotKeptAside>(&*fault);
+    ASSERT_TRUE(notKept);
+    EXPECT_EQ(notKept->disk.error, EIO);
     EXPECT_TRUE(readFile(path) == damaged);
+    EXPECT_FALSE(fs::exists(named));
   }
+
+  fs::remove_all(folders.config);
+  Copy copy = started();
+  writeFile(path, damaged);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    DiskCalls killedInTheCopy;
+    killedInTheCopy.link = [](const char*, const char*) { return errno = EPERM, -1; };
+    killedInTheCopy.write = [](int descriptor, const void* bytes, size_t count) -> ssize_t {
+      [[maybe_unused]] const auto half = ::write(descriptor, bytes, count / 2);
+      _exit(EXIT_SUCCESS);
+    };
+    (void)copy.file.WritePreferences(copy.settings, killedInTheCopy);
+    _exit(EXIT_FAILURE);
+  }
+  waitpid(child, nullptr, 0);
+  EXPECT_FALSE(fs::exists(named)) << "no half copy under its name";
+  ASSERT_FALSE(copy.file.WritePreferences(copy.settings));
+  EXPECT_TRUE(readFile(named) == damaged);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folders.config)) left.push_back(entry.path().filename());
+  std::ranges::sort(left);
+  EXPECT_EQ(left, (std::vector<std::string>{kFileName, kFileName + ".lock"s, kFileName + ".unread"s}));
 }
 
 // A list is written "name=verb"; the one marked with "*" is the current one.
@@ -437,8 +490,7 @@ TEST_F(SettingsFileTest, ItsOwnEarlierWritesNeverComeBackWhetherTheyWorkedOrFail
     const std::string before = readFile(file.path());
     const auto fault = file.WritePreferences(preferences, works ? DiskCalls() : fullDisk);
     EXPECT_EQ(fault,
-              works ? std::nullopt
-                    : std::optional(WriteFault{WriteFault::Kind::NotWritten, {file.path(), ENOSPC}, {}}));
+              works ? std::nullopt : std::optional(WriteFault{faults::NotWritten{{file.path(), ENOSPC}}}));
     EXPECT_TRUE(readFile(file.path()) == (works ? encodeSettings(preferences) : before)) << lists;
   }
 }
@@ -453,7 +505,7 @@ TEST_F(SettingsFileTest, WritesOfTwoCopiesThatCrossAreDoneOneAfterTheOther) {
     std::string_view written;
     std::optional<WriteFault> innerFault;
   };
-  const WriteFault nameTaken{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NameTaken, "e"}};
+  const WriteFault nameTaken{faults::OtherCopysChange{{ListConflict::Kind::NameTaken, "e"}}};
   const Crossing crossings[] = {
       {"a save inside a delete", "b=2 c=3 d=4", "a=1 b=2 c=3 d=4 e=5", "b=2 c=3 d=4 e=5", {}},
       {"a delete inside a save", "a=1 b=2 c=3 d=4 e=5", "a=1 c=3 d=4", "a=1 c=3 d=4 e=5", {}},
@@ -527,8 +579,7 @@ TEST_F(SettingsFileTest, AWriteWaitsForAnotherCopysButNotForACopyThatWasKilled) 
   SettingsFile file(folders, 50ms);
   file.ReadPreferences(kScreen);
   setLists(preferences, "a=1");
-  EXPECT_EQ(file.WritePreferences(preferences),
-            (WriteFault{WriteFault::Kind::InUse, {file.lockPath(), EWOULDBLOCK}, {}}));
+  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{faults::InUse{file.lockPath(), 50ms}}));
   EXPECT_EQ(listsIn(path), "") << "as it was";
 
   kill(other, SIGKILL);
@@ -631,23 +682,112 @@ TEST_F(SettingsFileTest, ALockWhoseFileIsRemovedWhileHeldIsTakenAgain) {
             listsByName(decodeSettings(readFile(ours.file.path()), defaults())->settings));
 }
 
-// The lock is only there to be locked, so one that this user may not write, or a folder in its place, still
-// keeps two copies apart; one that cannot be opened at all is named as the fault.
-TEST_F(SettingsFileTest, ALockFileThatCanOnlyBeReadStillLocks) {
-  SettingsFile file(folders);
-  Preferences preferences = file.ReadPreferences(kScreen);
-  preferences.ProgramOK = true;
-  fs::create_directories(file.lockPath());
-  EXPECT_FALSE(file.WritePreferences(preferences));
-  {
-    const FileLock held(file.lockPath(), 0ms, DiskCalls());
-    EXPECT_FALSE(held.busy() || held.fault());
-    EXPECT_TRUE(FileLock(file.lockPath(), 0ms, DiskCalls()).busy());
+// The lock file is replaced while this copy waits for it and another holds the new one. Once this copy has
+// the old file, it neither writes nor removes the other's temporary file, but waits for the lock now named.
+TEST_F(SettingsFileTest, ALockFileReplacedWhileACopyWaitsForItIsWaitedForAgain) {
+  Copy waiting = started();
+  fs::create_directories(folders.config);
+  change(waiting.settings, "a=1");
+  const fs::path lock = waiting.file.lockPath();
+  std::optional<FileLock> old(std::in_place, lock, 0ms, DiskCalls());
+  std::promise<void> waits;
+  DiskCalls told;
+  told.waiting = [&, once = false](bool wait) mutable {
+    if (wait && !std::exchange(once, true)) waits.set_value();
+  };
+  auto write =
+      std::async(std::launch::async, [&] { return waiting.file.WritePreferences(waiting.settings, told); });
+  ASSERT_EQ(waits.get_future().wait_for(5s), std::future_status::ready);
+  fs::remove(lock);
+  std::optional<FileLock> renewed(std::in_place, lock, 0ms, DiskCalls());
+  const fs::path othersTemporary = fs::path(waiting.file.path()) += ".new-0123456789abcdef";
+  ASSERT_FALSE(writeFile(othersTemporary, "the other copy's"));
+  old.reset();
+  EXPECT_EQ(write.wait_for(200ms), std::future_status::timeout) << "it waits for the lock now named";
+  EXPECT_TRUE(fs::exists(othersTemporary));
+  renewed.reset();
+  EXPECT_FALSE(write.get());
+  EXPECT_EQ(listsIn(waiting.file.path()), "a=1");
+}
+
+// What this copy last wrote is not written again while the file holds it, as at a close told to end during a
+// save: only the folder is synced again, which makes a write that a power cut could undo safe. Once another
+// copy has written, it is written again.
+TEST_F(SettingsFileTest, WhatTheFileHoldsAlreadyIsNotWrittenAgain) {
+  Copy ours = started();
+  Copy theirs = started();
+  change(ours.settings, "a=1");
+  int syncs = 0;
+  int folderSyncs = 0;
+  DiskCalls counted;
+  counted.syncFile = [&](int descriptor) { return ++syncs, fdatasync(descriptor); };
+  counted.syncFolder = [&](int descriptor) { return ++folderSyncs, fsync(descriptor); };
+  ASSERT_FALSE(ours.file.WritePreferences(ours.settings, counted));
+  ASSERT_FALSE(ours.file.WritePreferences(ours.settings, counted));
+  EXPECT_EQ(std::pair(syncs, folderSyncs), std::pair(1, 2));
+
+  DiskCalls unsynced;
+  unsynced.syncFolder = [](int) { return errno = EIO, -1; };
+  change(ours.settings, "c=3");
+  const auto fault = ours.file.WritePreferences(ours.settings, unsynced);
+  EXPECT_TRUE(fault && std::holds_alternative<faults::NotSynced>(*fault));
+  syncs = folderSyncs = 0;
+  ASSERT_FALSE(ours.file.WritePreferences(ours.settings, counted));
+  EXPECT_EQ(std::pair(syncs, folderSyncs), std::pair(0, 1));
+
+  change(theirs.settings, "b=2");
+  ASSERT_FALSE(theirs.file.WritePreferences(theirs.settings));
+  ASSERT_FALSE(ours.file.WritePreferences(ours.settings, counted));
+  EXPECT_EQ(syncs, 1) << "written after the other copy's write";
+  EXPECT_EQ(listsIn(ours.file.path()), "a=1 b=2 c=3");
+}
+
+// Only a regular file is a lock file. What else stands in its place is told of at once, and neither opened in
+// a way that can block nor followed, also by a user who may only read it, and also at a start that keeps a
+// damaged file aside under the lock. A lock file that may only be read still keeps two copies apart.
+TEST_F(SettingsFileTest, OnlyARegularFileIsALockFileAndOneThatMayOnlyBeReadLocks) {
+  fs::permissions(home.path(), fs::perms::others_exec, fs::perm_options::add);
+  const fs::path path = folders.config / kFileName;
+  const fs::path lock = fs::path(path) += ".lock";
+  const std::string damaged = encodeSettings(everyFieldChanged()).substr(0, 1000);
+  const std::tuple<std::string_view, std::function<void()>, DiskFault> places[] = {
+      {"a folder", [&] { fs::create_directory(lock); }, {lock, 0, fs::file_type::directory}},
+      {"a pipe that may only be read",
+       [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0444), 0); },
+       {lock, 0, fs::file_type::fifo}},
+      {"a link", [&] { fs::create_symlink("missing/lock", lock); }, {lock, ELOOP}},
+  };
+  for (const auto& [name, make, refused] : places) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folders.config);
+    fs::create_directories(folders.config);
+    ASSERT_FALSE(writeFile(path, damaged));
+    make();
+    const auto tried = [&, &refused = refused] {
+      const WriteFault expected = faults::LockNotTaken{refused};
+      SettingsFile file(folders);
+      Preferences preferences = file.ReadPreferences(kScreen);
+      preferences.ProgramOK = true;
+      const bool startTold = file.damage() && file.damage()->fault == expected;
+      return std::string(startTold ? "start told" : "start not told") +
+             (file.WritePreferences(preferences) == expected ? ", write told" : ", write not told");
+    };
+    EXPECT_EQ(tried(), "start told, write told");
+    EXPECT_EQ(asAnotherUser(tried), "start told, write told");
+    EXPECT_TRUE(readFile(path) == damaged);
   }
-  fs::remove(file.lockPath());
-  fs::create_symlink("missing/lock", file.lockPath());
-  EXPECT_EQ(file.WritePreferences(preferences),
-            (WriteFault{WriteFault::Kind::LockNotTaken, {file.lockPath(), ELOOP}, {}}));
+
+  fs::remove_all(folders.config);
+  fs::create_directories(folders.config);
+  ASSERT_FALSE(writeFile(lock, ""));
+  fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto tryToLock = [&] {
+    const FileLock taken(lock, 0ms, DiskCalls());
+    return std::string(taken.fault() ? "refused" : taken.busy() ? "busy" : "locked");
+  };
+  EXPECT_EQ(asAnotherUser(tryToLock), "locked");
+  const FileLock held(lock, 0ms, DiskCalls());
+  EXPECT_EQ(asAnotherUser(tryToLock), "busy");
 }
 
 // A settings file kept in another folder through a link: one that leads nowhere yet is a first run, and the
@@ -678,6 +818,47 @@ TEST_F(SettingsFileTest, ALinkedFileIsWrittenWhereTheLinkLeads) {
   EXPECT_FALSE(SettingsFile(folders).ReadPreferences(kScreen).EnterOptions);
 }
 
+// Every path to one file shares its lock and its copies aside, which lie beside the file that the links
+// lead to.
+TEST_F(SettingsFileTest, EveryPathToOneFileSharesItsLockAndItsCopiesAside) {
+  const fs::path dotfiles = home.path() / "dotfiles";
+  fs::create_directories(dotfiles);
+  fs::create_directories(folders.config);
+  fs::create_symlink("../dotfiles/"s + kFileName, folders.config / kFileName);
+  ASSERT_FALSE(writeFile(dotfiles / kFileName, encodeSettings(everyFieldChanged()).substr(0, 1000)));
+  SettingsFile throughTheLink(folders, 50ms);
+  const SettingsFile direct(UserFolders{{}, dotfiles});
+  EXPECT_EQ(throughTheLink.lockPath(), direct.lockPath());
+  Preferences preferences = throughTheLink.ReadPreferences(kScreen);
+  ASSERT_TRUE(throughTheLink.damage());
+  EXPECT_EQ(throughTheLink.damage()->copy, dotfiles / (kFileName + ".unread"s));
+  preferences.ProgramOK = true;
+  {
+    const FileLock held(direct.lockPath(), 0ms, DiskCalls());
+    EXPECT_EQ(throughTheLink.WritePreferences(preferences),
+              (WriteFault{faults::InUse{direct.lockPath(), 50ms}}));
+  }
+  ASSERT_FALSE(throughTheLink.WritePreferences(preferences));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folders.config), fs::directory_iterator()), 1) << "the link";
+}
+
+// A new version that a refused write cannot remove is told with the fault.
+TEST_F(SettingsFileTest, ANewVersionThatCannotBeRemovedIsToldWithTheFault) {
+  Copy copy = started();
+  fs::path left;
+  DiskCalls stuck;
+  stuck.syncFile = [&](int descriptor) {
+    left = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor));
+    // What unlink cannot remove takes its name.
+    fs::rename(left, fs::path(left) += "-moved");
+    fs::create_directory(left);
+    return errno = EIO, -1;
+  };
+  const auto fault = copy.file.WritePreferences(copy.settings, stuck);
+  EXPECT_EQ(fault,
+            (WriteFault{faults::NotWritten{{copy.file.path(), EIO, fs::file_type::regular, left, EISDIR}}}));
+}
+
 // Nothing of it was read, so nothing is written over it, and no list passes for read.
 TEST_F(SettingsFileTest, AFileThatCannotBeReadIsLeftAlone) {
   const fs::path path = folders.config / kFileName;
@@ -689,7 +870,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsLeftAlone) {
   EXPECT_EQ(file.unreadable(), aFolder);
   EXPECT_FALSE(file.damage());
   preferences.ProgramOK = true;
-  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{WriteFault::Kind::NotRead, aFolder, {}}));
+  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{faults::NotRead{aFolder}}));
   EXPECT_TRUE(fs::is_directory(path));
   EXPECT_FALSE(fs::exists(fs::path(path) += ".unread"));
 }
@@ -709,7 +890,7 @@ TEST_F(SettingsFileTest, TheLastFreePlaceGoesToTheCopyThatSavedFirst) {
   change(second.settings, "b=2");
   ASSERT_FALSE(first.file.WritePreferences(first.settings));
   EXPECT_EQ(second.file.WritePreferences(second.settings),
-            (WriteFault{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NoRoom, {}}}));
+            (WriteFault{faults::OtherCopysChange{{ListConflict::Kind::NoRoom, {}}}}));
   EXPECT_TRUE(listsByName(second.settings).contains("a")) << "shown as the file holds it";
   EXPECT_FALSE(listsByName(second.settings).contains("b"));
   ASSERT_FALSE(second.file.WritePreferences(second.settings));
@@ -743,12 +924,12 @@ TEST_F(SettingsFileTest, OnlyARegularFileIsReadOrWritten) {
       EXPECT_TRUE(copy.settings.EnterOptions);
       EXPECT_EQ(copy.file.unreadable(), (DiskFault{path, 0, type}));
       EXPECT_FALSE(copy.file.damage());
-      EXPECT_EQ(copy.file.WritePreferences(copy.settings),
-                (WriteFault{WriteFault::Kind::NotRead, {path, 0, type}, {}}));
+      EXPECT_EQ(copy.file.WritePreferences(copy.settings), (WriteFault{faults::NotRead{{path, 0, type}}}));
     }
     EXPECT_EQ(fs::status(path).type(), type) << "left as it is";
-    EXPECT_EQ(std::distance(fs::directory_iterator(folders.config), fs::directory_iterator()), 2)
-        << "beside it only the lock";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folders.config), fs::directory_iterator()), 1)
+        << "nothing made beside it";
+    EXPECT_FALSE(fs::exists(fs::path(fs::canonical(path)) += ".lock")) << "nor beside where it leads";
   }
 }
 
@@ -778,7 +959,7 @@ TEST_F(SettingsFileTest, LinksAreFollowedAsTheSystemFollowsThem) {
   Copy looped = started();
   const DiskFault loop{folders.config / kFileName, ELOOP};
   EXPECT_EQ(looped.file.unreadable(), loop);
-  EXPECT_EQ(looped.file.WritePreferences(looped.settings), (WriteFault{WriteFault::Kind::NotRead, loop, {}}));
+  EXPECT_EQ(looped.file.WritePreferences(looped.settings), (WriteFault{faults::NotRead{loop}}));
 }
 
 // A damaged file is kept whole, however long, with its permissions: under a second name, or where the file
@@ -804,10 +985,11 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsideWholeWithItsPermissions) {
     EXPECT_TRUE(readFile(file.damage()->copy) == damaged);
     EXPECT_EQ(fs::status(file.damage()->copy).permissions(), kMode);
     EXPECT_EQ(fs::hard_link_count(path), links ? 2U : 1U) << "a second name where the system allows one";
+    const fs::path copy = file.damage()->copy;
     preferences.ProgramOK = true;
     ASSERT_FALSE(file.WritePreferences(preferences, calls));
     EXPECT_EQ(fs::status(path).permissions(), kMode);
-    EXPECT_TRUE(readFile(file.damage()->copy) == damaged) << "after the write too";
+    EXPECT_TRUE(readFile(copy) == damaged) << "after the write too";
     EXPECT_FALSE(fs::exists(fs::path(path) += ".unread-2"));
   }
 }
@@ -830,7 +1012,7 @@ TEST_F(SettingsFileTest, AWriteGoesOnWhenInterruptedAndFailsWithItsClose) {
   badClose.close = [](int descriptor) { return ::close(descriptor), errno = EIO, -1; };
   change(copy.settings, "b=2");
   EXPECT_EQ(copy.file.WritePreferences(copy.settings, badClose),
-            (WriteFault{WriteFault::Kind::NotWritten, {copy.file.path(), EIO}, {}}));
+            (WriteFault{faults::NotWritten{{copy.file.path(), EIO}}}));
   EXPECT_EQ(listsIn(copy.file.path()), "a=1");
 }
 
@@ -853,7 +1035,7 @@ TEST_F(SettingsFileTest, ALockFileThatIsALinkIsNotFollowed) {
   fs::create_directories(folders.config);
   fs::create_symlink("../outside", copy.file.lockPath());
   EXPECT_EQ(copy.file.WritePreferences(copy.settings),
-            (WriteFault{WriteFault::Kind::LockNotTaken, {copy.file.lockPath(), ELOOP}, {}}));
+            (WriteFault{faults::LockNotTaken{{copy.file.lockPath(), ELOOP}}}));
   EXPECT_FALSE(fs::exists(home.path() / "outside"));
 }
 
@@ -869,33 +1051,11 @@ TEST_F(SettingsFileTest, AFolderThatMayNotBeWrittenIsNamedAsTheFault) {
     Preferences preferences = file.ReadPreferences(kScreen);
     preferences.ProgramOK = true;
     const auto fault = file.WritePreferences(preferences);
-    if (!fault) return std::string("written");
-    return std::to_string(static_cast<int>(fault->kind)) + " " + fault->disk.file.string() + " " +
-           fault->disk.reason();
+    const auto* noNewFile = fault ? std::get_if<faults::NoNewFile>(&*fault) : nullptr;
+    if (!noNewFile) return std::string(fault ? "another fault" : "written");
+    return noNewFile->disk.file.string() + " " + noNewFile->disk.reason();
   };
-  const std::string expected = std::to_string(static_cast<int>(WriteFault::Kind::NoNewFile)) + " " +
-                               folders.config.string() + " Permission denied";
-  if (geteuid() != 0) {
-    EXPECT_EQ(write(), expected);
-    return;
-  }
-  int result[2];
-  ASSERT_EQ(pipe(result), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(EXIT_FAILURE);
-    const std::string text = write();
-    [[maybe_unused]] const auto written = ::write(result[1], text.data(), text.size());
-    _exit(EXIT_SUCCESS);
-  }
-  close(result[1]);
-  std::string told;
-  char byte = 0;
-  while (read(result[0], &byte, 1) == 1) told += byte;
-  close(result[0]);
-  waitpid(child, nullptr, 0);
-  EXPECT_EQ(told, expected);
+  EXPECT_EQ(asAnotherUser(write), folders.config.string() + " Permission denied");
   EXPECT_FALSE(fs::exists(folders.config / (std::string(kFileName) + ".lock")));
 }
 
@@ -947,8 +1107,7 @@ TEST_F(SettingsFileTest, ADamagedFileOfOtherListsNeitherCrashesNorOverflows) {
       EXPECT_EQ(written.nCustomLists, 61);
       EXPECT_TRUE(fs::exists(fs::path(path) += ".unread"));
     } else {
-      EXPECT_EQ(fault,
-                (WriteFault{WriteFault::Kind::OtherCopysChange, {}, {ListConflict::Kind::NoRoom, {}}}));
+      EXPECT_EQ(fault, (WriteFault{faults::OtherCopysChange{{ListConflict::Kind::NoRoom, {}}}}));
       EXPECT_EQ(copy.settings.nCustomLists, 60) << "as they were before the refused change";
       EXPECT_FALSE(listsByName(copy.settings).contains("a"));
       EXPECT_TRUE(readFile(path) == cut);
@@ -982,15 +1141,23 @@ TEST_F(SettingsFileTest, ARemovedCopyAsideIsMadeAgainAndNoNameComesTwiceInAnyCas
   EXPECT_TRUE(readFile(fs::path(path) += ".unread") == damaged) << "kept again";
 }
 
-// Without HOME there is no folder for the file: a first start, and every write told of.
-TEST(SettingsFileWithoutHome, IsAFirstStartAndToldOfAtEveryWrite) {
+// Without a folder for the file, neither HOME nor XDG_CONFIG_HOME, it is a first start, and every write is
+// told of. XDG_CONFIG_HOME serves without HOME.
+TEST(SettingsFileWithoutHome, IsAFirstStartAndToldOfAtEveryWriteUnlessTheConfigurationFolderIsGiven) {
+  const TempFolder config;
+  SettingsFile given(UserFolders{{}, config.path()});
+  Preferences settings = given.ReadPreferences(kScreen);
+  settings.ProgramOK = true;
+  EXPECT_FALSE(given.WritePreferences(settings));
+  EXPECT_TRUE(fs::exists(config.path() / kFileName));
+
   SettingsFile file(UserFolders{});
   EXPECT_EQ(file.path(), fs::path());
   Preferences preferences = file.ReadPreferences(kScreen);
   EXPECT_TRUE(preferences.EnterOptions);
   EXPECT_FALSE(file.unreadable() || file.damage());
   preferences.ProgramOK = true;
-  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{WriteFault::Kind::NoFolder, {}, {}}));
+  EXPECT_EQ(file.WritePreferences(preferences), (WriteFault{faults::NoFolder{}}));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "shell/window_frame.h"
 #include "support/disk_room.h"
@@ -202,6 +205,57 @@ TEST(Closing, AWriteThatFailsSaysSoBeforeTheEndAndLeavesTheOldFileWhole) {
 }
 
 // Where there is no file, the close does not say that the file keeps anything.
+// The start read the file, so it told of nothing: the close tells what stands in its place now.
+TEST(Closing, WhatIsPutInTheFilesPlaceDuringTheRunIsTold) {
+  const auto folder = [](const std::filesystem::path& path) { std::filesystem::create_directory(path); };
+  const auto socket = [](const std::filesystem::path& path) {
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(listening);
+  };
+  const std::pair<std::function<void(const std::filesystem::path&)>, std::string_view> places[] = {
+      {folder, "a folder"}, {socket, "a socket"}};
+  for (const auto& [make, what] : places) {
+    Driver app;
+    const std::filesystem::path path = app->settingsFile.path();
+    std::filesystem::remove(path);
+    make(path);
+    app.requestClose(app.window());
+    ASSERT_EQ(app.messages.size(), 1U) << what;
+    EXPECT_EQ(app.messages[0].message, "Error - Settings not saved");
+    EXPECT_EQ(
+        app.messages[0].explanation,
+        "The settings file " + path.string() + " is not a file that Parlemo can use: it is " +
+            std::string(what) +
+            ". Nothing is written to it.\r\rThe program closes without this run's changes to the settings. "
+            "What stands there is left as it is.");
+  }
+}
+
+// Something other than the program damaged the file during the run: the write keeps it aside and tells of
+// it, naming the copy, as a start does.
+TEST(Closing, DamageThatAWriteFindsIsToldWithItsCopy) {
+  Driver app(withAlphaAndMu());
+  const std::filesystem::path path = app->settingsFile.path();
+  const std::string damaged = readFile(path).substr(0, 1000);
+  ASSERT_FALSE(writeFile(path, damaged));
+  app.requestClose(app.window());
+  ASSERT_EQ(app.messages.size(), 1U);
+  EXPECT_EQ(app.messages[0].message, "Error - Damaged settings file");
+  EXPECT_EQ(
+      app.messages[0].explanation,
+      "The settings file " + path.string() +
+          " was damaged by something other than Parlemo since it was read. This run's settings and lists "
+          "are written in its place.\r\rThe damaged file is kept as " +
+          path.string() + ".unread.");
+  EXPECT_TRUE(readFile(path.string() + ".unread") == damaged);
+  app.restart();
+  EXPECT_EQ(app->preferences.nCustomLists, 2);
+  EXPECT_EQ(app.messages.size(), 1U) << "once";
+}
+
 TEST(Closing, AFirstRunWhoseWriteFailsSaysThatTheNextStartIsAFirstStart) {
   Driver app({.firstRun = true});
   app->preferences.ProgramOK = true;

@@ -31,7 +31,7 @@ Preferences settingsFor(const Launch& launch) {
 void writeSettings(const std::filesystem::path& home, const Launch& launch) {
   Preferences settings = settingsFor(launch);
   const auto fault = SettingsFile(foldersIn(home)).WritePreferences(settings);
-  if (fault) throw std::runtime_error("cannot write the settings: " + fault->disk.reason());
+  if (fault) throw std::runtime_error("cannot write the settings of " + home.string());
 }
 
 Driver::Driver(Launch launch) : launch_(std::move(launch)) {

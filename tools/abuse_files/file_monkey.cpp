@@ -34,29 +34,35 @@ std::string octal(mode_t mode) {
   return digits;
 }
 
-std::string_view kindOf(WriteFault::Kind kind) {
-  switch (kind) {
-    case WriteFault::Kind::NoFolder: return "no folder";
-    case WriteFault::Kind::FolderNotMade: return "folder not made";
-    case WriteFault::Kind::NoNewFile: return "no new file";
-    case WriteFault::Kind::NotWritten: return "not written";
-    case WriteFault::Kind::NotSynced: return "not synced";
-    case WriteFault::Kind::NotRead: return "not read";
-    case WriteFault::Kind::NotKeptAside: return "not kept aside";
-    case WriteFault::Kind::LockNotTaken: return "lock not taken";
-    case WriteFault::Kind::InUse: return "in use";
-    case WriteFault::Kind::OtherCopysChange: break;
-  }
-  return "changed by the other copy";
+// In the order of the kinds of WriteFault.
+constexpr std::string_view kKinds[] = {
+    "no folder", "folder not made", "no new file",    "not written", "not synced",
+    "not read",  "not kept aside",  "lock not taken", "in use",      "changed by the other copy"};
+
+std::string_view kindOf(const WriteFault& fault) { return kKinds[fault.index()]; }
+
+// The file and the reason that a fault names; a lock held too long is EWOULDBLOCK.
+DiskFault diskOf(const WriteFault& fault) {
+  if (const auto* inUse = std::get_if<faults::InUse>(&fault)) return {inUse->lock, EWOULDBLOCK};
+  return std::visit(
+      [](const auto& kind) {
+        if constexpr (requires { kind.disk; })
+          return kind.disk;
+        else
+          return DiskFault();
+      },
+      fault);
 }
 
+bool isConflict(const WriteFault& fault) { return std::holds_alternative<faults::OtherCopysChange>(fault); }
+
 std::string toldOf(const WriteFault& fault) {
-  const std::string told = "\"" + std::string(kindOf(fault.kind));
+  const std::string told = "\"" + std::string(kindOf(fault));
   constexpr std::string_view kConflicts[] = {"its name taken by ", "no room", "changed meanwhile: "};
-  if (fault.kind == WriteFault::Kind::OtherCopysChange)
-    return told + ", " + std::string(kConflicts[static_cast<int>(fault.conflict.kind)]) +
-           fault.conflict.list + "\"";
-  return told + ": " + fault.disk.file.string() + ", " + fault.disk.reason() + "\"";
+  if (const auto* conflict = std::get_if<faults::OtherCopysChange>(&fault))
+    return told + ", " + std::string(kConflicts[static_cast<int>(conflict->conflict.kind)]) +
+           conflict->conflict.list + "\"";
+  return told + ": " + diskOf(fault).file.string() + ", " + diskOf(fault).reason() + "\"";
 }
 
 // A name that the program gives a file beside this one for a while.
@@ -281,19 +287,19 @@ void FileMonkey::write(Copy& copy, Change& change, const DiskCalls& calls, Sabot
   if (sabotage && sabotage->delivered) {
     if (!refused && sabotage->mustBeTold()) {
       fault(sabotage->told() + ", and the copy was told that all is well");
-    } else if (refused && refused->kind != WriteFault::Kind::OtherCopysChange &&
-               refused->disk.error != sabotage->error && sabotage->mustBeTold()) {
+    } else if (refused && !isConflict(*refused) && diskOf(*refused).error != sabotage->error &&
+               sabotage->mustBeTold()) {
       fault("told " + toldOf(*refused) + " where the disk said " + reasonOf(sabotage->error));
-    } else if (refused && refused->disk.error == sabotage->error && !sabotage->mustBeTold()) {
+    } else if (refused && diskOf(*refused).error == sabotage->error && !sabotage->mustBeTold()) {
       fault("told " + toldOf(*refused) + ", though the call has another way or is to be tried again");
     }
   }
   // Written, but it may not outlast a power cut: the copy goes on as after a write.
-  const bool notSynced = refused && refused->kind == WriteFault::Kind::NotSynced;
+  const bool notSynced = refused && std::holds_alternative<faults::NotSynced>(*refused);
   if (refused && !notSynced) {
     checkRefused(*refused, before, after, next, told, copy.settings);
     // As the list pages take it: only a refusal for the other copy's change shows the file's lists.
-    if (refused->kind == WriteFault::Kind::OtherCopysChange) replaceLists(copy.settings, listsByName(next));
+    if (isConflict(*refused)) replaceLists(copy.settings, listsByName(next));
     return;
   }
   checkWritten(before, after, next, copy, notSynced ? "told " + toldOf(*refused) : "told that all is well");
@@ -331,14 +337,16 @@ void FileMonkey::checkRefused(const WriteFault& refused, const Standing& before,
   const std::string told = "told " + toldOf(refused);
   if (!(after == before)) fault(told + ", but the file was " + before.told() + " and is " + after.told());
   std::error_code error;
-  if (refused.disk.file == scene_.lock() && !fs::exists(fs::symlink_status(scene_.lock(), error)))
+  const fs::path lock = fs::path(followedBySystem(scene_.file())) += ".lock";
+  if (diskOf(refused).file == lock && !fs::exists(fs::symlink_status(lock, error)))
     fault(told + ", but there is no lock file");
-  if (refused.kind == WriteFault::Kind::NotRead && before.kind == Standing::Kind::File)
+  if (std::holds_alternative<faults::NotRead>(refused) && before.kind == Standing::Kind::File)
     fault(told + ", but the file can be read");
-  if (refused.kind != WriteFault::Kind::OtherCopysChange) return;
+  if (!isConflict(refused)) return;
+  const ListConflict& conflict = std::get<faults::OtherCopysChange>(refused).conflict;
   const auto read = before.decoded();
   const ListsByName lists = read ? listsByName(read->settings) : ListsByName();
-  if (!refused.conflict.list.empty() && !lists.contains(refused.conflict.list))
+  if (!conflict.list.empty() && !lists.contains(conflict.list))
     fault(told + ", but the file holds no list of that name");
   if (read && read->whole && listsByName(next) != lists)
     fault(told + ", but the copy then shows other lists than the file holds");
@@ -391,7 +399,7 @@ void FileMonkey::removeLeftovers() {
 
 bool FileMonkey::hasWholeCopyOf(const Standing& file) const {
   for (const fs::path& entry : scene_.everything()) {
-    if (!isCopyAsideOf(entry, scene_.file())) continue;
+    if (!isCopyAsideOf(entry, followedBySystem(scene_.file()))) continue;
     const Standing copy = look(entry);
     if (copy.kind == Standing::Kind::File && copy.bytes == file.bytes && copy.mode == file.mode) return true;
   }
@@ -473,7 +481,8 @@ void FileMonkey::checkNewEntries(const std::set<fs::path>& before, const Standin
   for (const fs::path& entry : scene_.everything()) {
     if (before.contains(entry) || entry == target) continue;
     const std::string entryName = entry.filename().string();
-    if (entry.parent_path() == folder && isCopyAsideOf(entry, scene_.file())) {
+    // The lock and the copies aside are beside the file that the links lead to.
+    if (entry.parent_path() == target.parent_path() && isCopyAsideOf(entry, target)) {
       const Standing copy = look(entry);
       const auto copies = [&](const Standing& file) {
         return file.kind == Standing::Kind::File && copy.bytes == file.bytes && copy.mode == file.mode;
@@ -483,7 +492,8 @@ void FileMonkey::checkNewEntries(const std::set<fs::path>& before, const Standin
               ", where the file was " + fileBefore.told() + " with " + octal(fileBefore.mode));
       continue;
     }
-    if (entry.parent_path() == folder && (entryName == name || entryName == name + ".lock")) continue;
+    if (entry.parent_path() == folder && entryName == name) continue;
+    if (entry == (fs::path(target) += ".lock")) continue;
     // A killed write leaves its new version, for the next write to remove.
     if (killed && (entry.parent_path() == folder || entry.parent_path() == target.parent_path())) continue;
     fault("made " + entry.string());
