@@ -227,6 +227,8 @@ void Window::setWindowGeometry(Rect whole) {
 }
 
 void Window::reportSize() {
+  // A window maximised with a drawer of one height and put back with another, or none, gets its frame back
+  // above the one that it has.
   if (normalFoot_ && !IsMaximized()) {
     const int change = footHeight() - *std::exchange(normalFoot_, std::nullopt);
     footChanged(change);

@@ -85,9 +85,6 @@ private:
   void showAsFoot();
   // The size limits are the frame's.
   void limitSize();
-  // A window maximised with a drawer of one height and put back with another, or none, gets its frame
-  // back above the one that it has.
-  void fitNormalFoot();
   void setWindowGeometry(Rect whole);
 
   Kind kind_;
