@@ -3,7 +3,7 @@
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
                 fonts-liberation)
 test_packages=(libgtest-dev libbenchmark-dev clang-format wfrench xvfb openbox xdotool xclip x11-xkb-utils libx11-data
-               x11-xserver-utils x11-utils scrot qt6ct i3-wm weston qt6-wayland)
+               x11-xserver-utils x11-utils scrot qt6ct i3-wm weston qt6-wayland mutter)
 
 install_missing() {
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

@@ -8,6 +8,6 @@
 int main() {
   using namespace parlemo;
   Application application(programIcon());
-  wndMain window({userFolders(), AvailableScreenAreas, std::random_device()(), ProgramsPlaceWindows()});
+  wndMain window({userFolders(), AvailableScreenAreas, std::random_device()()});
   return application.Run(window);
 }

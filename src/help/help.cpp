@@ -11,55 +11,53 @@ Help::Help(wndMain& main)
   connect(wndHints.Closed, this, &Help::Event_Close);
   connect(wndHintsSmall.Closed, this, &Help::Event_Close);
   connect(main.Activated, this, &Help::Event_Activate);
-  connect(main.Refused, this, &Help::Event_Refused);
-  connect(wndHints.Refused, this, &Help::Event_Refused);
 }
 
-// The small window lies over the main one and changes nothing of its frame.
+// The small window lies over the main one and changes nothing of its frame. A maximised window keeps its
+// size, and its page gives the drawer its room.
 void Help::open() {
   const std::vector<Rect> screens = main_.environment.screens();
-  // Help already inside is no part of the window that it is placed in.
-  if (staysInside()) {
-    before_ = own();
-    return showInside(placeInside(before_.frame, screens, main_.environment.placesWindows));
-  }
-  const Rect window = insideHeight_ > 0 ? own().frame : main_.Frame();
+  const Rect window = main_.Frame();
   const auto place = placeDrawer(window, screens);
   if (!place) return show(wndHintsSmall, smallHelpFrame(window, screens), main_.ThisScreen);
 
   before_ = own();
-  insideHeight_ = 0;
-  // As a resize would have it: a maximised window's frame need not leave room for the title bar.
-  given_ = frameOnScreen(place->window, screens);
+  given_.reset();
+  wanted_ = place->drawer.height;
+  if (main_.IsMaximized()) {
+    const Rect whole = main_.WindowFrame();
+    const int height = drawerHeightWithin(whole.height, wanted_);
+    if (height == 0) return show(wndHintsSmall, smallHelpFrame(window, screens), main_.ThisScreen);
+    planResize({whole.width, whole.height - height}, before_.textSize);
+    return show(wndHints, {whole.left, whole.bottom() - height, whole.width, height}, main_.ThisScreen);
+  }
+  given_ = place->window;
   planResize(given_->size(), before_.textSize);
   main_.SetFrame(*given_);
-  show(wndHints, {given_->left, given_->bottom(), given_->width, place->drawer.height}, main_.ThisScreen);
+  show(wndHints, place->drawer, main_.ThisScreen);
 }
 
-void Help::showInside(const DrawerPlace& place) {
-  given_ = frameOnScreen(place.window, main_.environment.screens());
-  insideHeight_ = place.drawer.height;
-  wndHintsSmall.Hide();
-  wndHints.ShowInside(insideHeight_);
-  wndHints.layOut(main_.preferences.MainFont);
-  wndHints.GetHints(main_.ThisScreen);
-  // Or the resize lays the page out.
-  if (!planResize(given_->size(), before_.textSize)) return main_.refitPages(before_.textSize);
-  main_.SetFrame(*given_);
-}
+// Where the window manager keeps the window's height, as a maximised or tiled window's, the drawer takes
+// from the page's room, which stays no lower than the smallest window's. Below that, help goes to the small
+// window and the page has the whole window, until the drawer fits again.
+bool Help::fitToWindow() {
+  const bool inDrawer = wndHints.Visible();
+  if (wanted_ == 0 || (!inDrawer && !wndHintsSmall.Visible())) return false;
+  if (inDrawer && main_.Height() >= kSmallestWindow.height) return false;
+  const Rect whole = main_.WindowFrame();
+  const int height = drawerHeightWithin(whole.height, wanted_);
+  if (height == 0 && !inDrawer) return false;
 
-void Help::fitToWindow() {
-  // Below a window that the user has maximised, the drawer would be off the screen.
-  if (wndHints.Visible() && !wndHints.IsInside() && main_.IsMaximized())
-    show(wndHintsSmall, smallHelpFrame(main_.Frame(), main_.environment.screens()), wndHints.ThisHintsIdx);
-  fitInside();
+  const Screen page = window().ThisHintsIdx;
+  wndHints.FitWithin(height);
+  if (height > 0) {
+    wndHintsSmall.Hide();
+  } else {
+    wndHintsSmall.SetFrame(smallHelpFrame(whole, main_.environment.screens()));
+    wndHintsSmall.Show();
+  }
   window().layOut(main_.preferences.MainFont);
-}
-
-bool Help::fitInside() {
-  if (!wndHints.IsInside() || insideHeight() == insideHeight_) return false;
-  insideHeight_ = insideHeight();
-  wndHints.ShowInside(insideHeight_);
+  window().GetHints(page);
   return true;
 }
 
@@ -71,40 +69,30 @@ void Help::show(HelpWindow& shown, Rect frame, Screen page) {
   shown.Show();
 }
 
-// The page is not yet laid out for the user's new size, so its text size is still one that help has left it
-// or the user has chosen.
-void Help::windowGrows(Rect grown) {
-  const int textSize = textSizeBack();
-  before_ = own();
-  before_.textSize = textSize;
-  given_ = grown;
-}
-
 int Help::textSizeBack() const {
   const int textSize = main_.preferences.MainFont;
   return textSize == std::min(before_.textSize, main_.FontMax) ? before_.textSize : textSize;
 }
 
+// A maximised window would give the page the drawer's room back.
 Help::Frames Help::current() const {
-  return {main_.Frame(), main_.NormalFrame(), main_.IsMaximized(), main_.preferences.MainFont};
+  const bool maximized = main_.IsMaximized();
+  return {maximized ? main_.WindowFrame() : main_.Frame(), main_.NormalFrame(), maximized,
+          main_.preferences.MainFont};
 }
 
 // A size that the user has chosen since the drawer made room is kept, and so is a place that the user has
 // moved the window to; the rest goes back. The left edge and the width are always the user's.
 Help::Frames Help::own() const {
   Frames own = current();
+  const bool resized = given_ && own.normalFrame.size() != given_->size();
+  if (!resized) own.textSize = textSizeBack();
   if (!given_) return own;
-  const bool resized = own.normalFrame.size() != given_->size();
   const bool moved = own.normalFrame.top != given_->top;
-  const int textSize = textSizeBack();
-  if (!resized && before_.maximized) return {before_.frame, before_.normalFrame, true, textSize};
 
   Rect& normal = own.normalFrame;
   if (!moved) normal.top = before_.normalFrame.top;
-  if (!resized) {
-    normal.height = before_.normalFrame.height;
-    own.textSize = textSize;
-  }
+  if (!resized) normal.height = before_.normalFrame.height;
   // The user's half and the old half may not fit on the screen together.
   if (resized != moved) normal = frameOnScreen(normal, main_.environment.screens());
   if (!own.maximized) own.frame = normal;
@@ -115,31 +103,20 @@ Help::Frames Help::own() const {
 // shortened one.
 void Help::Event_Close() {
   const Frames own = this->own();
+  before_ = {};
   given_.reset();
-  const bool inside = std::exchange(insideHeight_, 0) != 0;
-  if (!restoreFrame(own) && inside) main_.refitPages(own.textSize);
+  wanted_ = 0;
+  // In a maximised window the page takes the drawer's room back.
+  planResize(own.frame.size(), own.textSize);
+  wndHints.Hide();
+  restoreFrame(own);
 }
 
-bool Help::restoreFrame(const Frames& own) {
-  if (own.normalFrame == main_.NormalFrame() && own.maximized == main_.IsMaximized()) return false;
-  const bool resized = planResize(own.frame.size(), own.textSize);
+void Help::restoreFrame(const Frames& own) {
+  if (own.normalFrame == main_.NormalFrame() && own.maximized == main_.IsMaximized()) return;
+  planResize(own.frame.size(), own.textSize);
   main_.SetFrame(own.normalFrame);
   if (own.maximized) main_.Maximize();
-  return resized;
-}
-
-// From now on help stays inside the window. A drawer below the window goes inside, and the window takes in
-// its place, if the window manager lets it; where it does not, the page takes what the window has, and help
-// gives up height for the page down to its least.
-void Help::Event_Refused() {
-  if (!wndHints.Visible() || !given_) return;
-  if (!wndHints.IsInside()) {
-    const Rect drawer = wndHints.Frame();
-    return showInside({{given_->left, given_->top, given_->width, given_->height + drawer.height}, drawer});
-  }
-  given_ = main_.Frame();
-  if (fitInside()) wndHints.layOut(main_.preferences.MainFont);
-  main_.refitPages(before_.textSize);
 }
 
 void Help::Event_Activate() {
@@ -161,19 +138,16 @@ void wndMain::turnHelpToScreen() {
   if (help && help->HintsShowing()) help->window().GetHints(ThisScreen);
 }
 
-int wndMain::helpInsideHeight() const { return help ? help->insideHeight() : 0; }
+bool wndMain::fitHelpToWindow() { return help && help->fitToWindow(); }
 
-void wndMain::growForHelp(Rect grown) { help->windowGrows(grown); }
-
-void wndMain::fitHelpToWindow() {
-  if (help && help->HintsShowing()) help->fitToWindow();
+void wndMain::fitHelpText() {
+  if (help && help->HintsShowing()) help->fitText();
 }
 
-Rect wndMain::frameWithoutHelp() const { return help && help->HintsShowing() ? help->ownFrame() : Frame(); }
-
 void wndMain::storeFrameWithoutHelp(Preferences& kept) const {
-  storeFrame(kept, frameWithoutHelp());
-  if (help && help->HintsShowing()) kept.MainFont = help->ownTextSize();
+  const bool showing = help && help->HintsShowing();
+  storeFrame(kept, showing ? help->ownFrame() : Frame());
+  if (showing) kept.MainFont = help->ownTextSize();
 }
 
 }  // namespace parlemo

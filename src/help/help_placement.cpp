@@ -1,9 +1,6 @@
 #include "help/help_placement.h"
 
-#include <algorithm>
-
 #include "layout/wnd_main.h"
-#include "settings/preferences.h"
 #include "shell/window_frame.h"
 
 namespace parlemo {
@@ -14,7 +11,6 @@ constexpr int kLowDrawerHeight = 150;
 constexpr int kSpaceBelowDrawer = 11;
 constexpr int kLeastShortenedHeight = 600;
 constexpr int kSmallHelpIndent = 5;
-constexpr int kLeastInsideHeight = 100;
 
 DrawerPlace stack(Rect window, int windowHeight, int drawerHeight, Rect screen) {
   window.height = windowHeight;
@@ -40,27 +36,11 @@ std::optional<DrawerPlace> placeDrawer(Rect window, std::span<const Rect> screen
   return std::nullopt;
 }
 
-DrawerPlace placeInside(Rect window, std::span<const Rect> screens, bool placed) {
-  const auto below = placeDrawer(window, screens);
-  const Rect screen = screenHolding(window, screens);
-  const int room = screen.height - kTitleBarHeight - kSpaceBelowDrawer;
-  const int helpHeight = std::clamp(room - kSmallestWindow.height, kLeastInsideHeight, kLowDrawerHeight);
-  DrawerPlace place =
-      below.value_or(stack(window, std::max(room - helpHeight, kSmallestWindow.height), helpHeight, screen));
-  place.window.height += place.drawer.height;
-  if (placed) return place;
-
-  // Its foot may be anywhere on the screen, so help takes its room from the window's height as it is.
-  const int insideHeight = insideHeightIn(window.height, place.drawer.height);
-  const int highest = std::max(window.height, screen.height - kTitleBarHeight);
-  const int height = std::clamp(kSmallestWindow.height + insideHeight, window.height, highest);
-  place.window = {window.left, window.top, window.width, height};
-  place.drawer = {window.left, place.window.bottom() - insideHeight, window.width, insideHeight};
-  return place;
-}
-
-int insideHeightIn(int windowHeight, int helpHeight) {
-  return std::max(std::min(helpHeight, windowHeight - kSmallestWindow.height), kLeastInsideHeight);
+int drawerHeightWithin(int windowHeight, int wanted) {
+  for (const int height : {wanted, kLowDrawerHeight}) {
+    if (windowHeight - height >= kSmallestWindow.height) return height;
+  }
+  return 0;
 }
 
 // On the foot of the screen.

@@ -15,8 +15,6 @@ struct Environment {
   // The available areas of the screens, the main screen's first.
   std::function<std::vector<Rect>()> screens;
   std::uint64_t seed = 0;
-  // Whether the program may say where its windows go.
-  bool placesWindows = true;
   // The calls that decide whether a write of the settings lasts. Its `waiting` is told after the busy
   // cursor is shown or put away.
   DiskCalls disk;

@@ -99,8 +99,6 @@ public:
 
   void CheckResize();
   void Event_Resized();
-  // Lays the page out anew for the room that the window leaves it, with this text size if it fits.
-  void refitPages(int textSize);
   void markWindowPreset();
   // The largest text size at which `measuringText` fits half the window's width and 23 lines fit the page.
   int largestTextSize(std::string_view measuringText);
@@ -385,14 +383,11 @@ public:
   void openHelp();
   // Turns open help to the page of ThisScreen.
   void turnHelpToScreen();
-  // After a resize or a change of the text size.
-  void fitHelpToWindow();
-  // The room that help takes inside the window, below the page.
-  int helpInsideHeight() const;
-  // Before the window grows to make that room: closing help gives back the frame that the user chose.
-  void growForHelp(Rect grown);
-  // The frame as the user has it, without what help has changed of it.
-  Rect frameWithoutHelp() const;
+  // After a resize, before the page is laid out: where the window manager keeps the window too short for
+  // the page and the drawer, help takes less room. True if it has changed.
+  bool fitHelpToWindow();
+  // After a change of the text size.
+  void fitHelpText();
   // Puts into `kept` the frame and the text size that the user would have without help.
   void storeFrameWithoutHelp(Preferences& kept) const;
 

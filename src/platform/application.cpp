@@ -86,9 +86,9 @@ void holdUntilConnected(QtMsgType type, const QMessageLogContext& /*context*/, c
 }
 
 std::unique_ptr<QApplication> connectToWindowSystem() {
-  // Wayland lets no program place its windows, which the saved position and the help drawer need. It is
-  // tried only where a Wayland display is named: without one, its library only adds a line of its own to
-  // the one that says which display could not be opened.
+  // Wayland lets no program place its windows, which the saved position needs. It is tried only where a
+  // Wayland display is named: without one, its library only adds a line of its own to the one that says
+  // which display could not be opened.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? "xcb;wayland" : "xcb");
   const QtMessageHandler usual = qInstallMessageHandler(holdUntilConnected);

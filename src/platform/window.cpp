@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
@@ -7,6 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 
 #include "platform/qt.h"
 #include "platform/wait.h"
@@ -15,22 +18,20 @@ namespace parlemo {
 namespace {
 
 constexpr std::chrono::milliseconds kSettlingTime{60};
-// Time for the window manager to answer a new frame.
-constexpr std::chrono::milliseconds kAnswerTime{150};
 
 Qt::WindowFlags flagsOf(Window::Kind kind) {
-  const Qt::WindowFlags companion = Qt::Tool | Qt::WindowDoesNotAcceptFocus;
   switch (kind) {
-    case Window::Kind::Drawer: return companion | Qt::FramelessWindowHint;
-    case Window::Kind::Floating: return companion | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    case Window::Kind::Drawer: return Qt::Widget;
+    case Window::Kind::Floating:
+      return Qt::Tool | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     default: return Qt::Window;
   }
 }
 
-// A drawer has no frame of the window manager's, so it brings its own edge to drag.
+// The drawer's lower edge, to drag.
 class Grip : public QWidget {
 public:
-  explicit Grip(QWidget* drawer) : QWidget(drawer) {
+  Grip(QWidget* drawer, std::function<void(int)> stretch) : QWidget(drawer), stretch_(std::move(stretch)) {
     setCursor(Qt::SizeVerCursor);
     watchEvents(*drawer, [this, drawer](QEvent& event) {
       if (event.type() == QEvent::Resize)
@@ -46,12 +47,41 @@ private:
   }
 
   void mousePressEvent(QMouseEvent* event) override { heldAt_ = event->pos().y(); }
+  void mouseMoveEvent(QMouseEvent* event) override { stretch_(event->pos().y() - heldAt_); }
 
-  void mouseMoveEvent(QMouseEvent* event) override {
-    window()->resize(window()->width(), window()->height() + event->pos().y() - heldAt_);
+  std::function<void(int)> stretch_;
+  int heldAt_ = 0;
+};
+
+// Under X, Qt takes a size that it asks for as the window's, also where the window manager keeps another,
+// as a tiling one does, and then tells the window nothing. Once the window system has told Qt of a window's
+// size and place, each window is given them.
+class WindowSystemFrames : public QAbstractNativeEventFilter {
+public:
+  WindowSystemFrames() { QCoreApplication::instance()->installNativeEventFilter(this); }
+
+private:
+  static constexpr std::uint8_t kConfigureNotify = 22;
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+    constexpr std::uint8_t kSentByAClient = 0x80;
+    if (type == "xcb_generic_event_t" &&
+        (*static_cast<const std::uint8_t*>(message) & ~kSentByAClient) == kConfigureNotify)
+      QMetaObject::invokeMethod(QCoreApplication::instance(), &takeFrames, Qt::QueuedConnection);
+    return false;
   }
 
-  int heldAt_ = 0;
+  static void takeFrames() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      QWindow* handle = widget->windowHandle();
+      if (handle == nullptr || !widget->isVisible()) continue;
+      // The window's own handling of these events reads the frame from the window system.
+      QResizeEvent resized(handle->size(), widget->size());
+      QCoreApplication::sendEvent(handle, &resized);
+      QMoveEvent moved(handle->position(), widget->pos());
+      QCoreApplication::sendEvent(handle, &moved);
+    }
+  }
 };
 
 }  // namespace
@@ -60,22 +90,14 @@ class Window::Widget : public QWidget {
 public:
   Widget(Window& window, Kind kind, QWidget* parent)
       : QWidget(parent, flagsOf(kind)), window_(window), kind_(kind) {
-    setAttribute(Qt::WA_ShowWithoutActivating, kind != Kind::Document);
+    setAttribute(Qt::WA_ShowWithoutActivating, kind == Kind::Floating);
     if (kind == Kind::Drawer) {
-      parent->installEventFilter(this);
-      grip_ = new Grip(this);
-      // Its own background, also where it lies inside its parent.
+      hide();
+      new Grip(this, [&window](int stretch) { window.SetSize({window.Width(), window.Height() + stretch}); });
+      // Its own background, over the window's.
       setAutoFillBackground(true);
     }
   }
-
-  void awaitAnswer() {
-    if (isWindow()) answer_.start();
-  }
-  bool awaitsAnswer() const { return answer_.isActive(); }
-  void awaitNoAnswer() { answer_.stop(); }
-
-  QWidget* grip_ = nullptr;
 
 private:
   void paintEvent(QPaintEvent* /*event*/) override {
@@ -84,13 +106,9 @@ private:
     for (const int y : {0, height() - 1}) painter.fillRect(0, y, width(), 1, palette().dark());
   }
 
-  void resizeEvent(QResizeEvent* event) override {
+  void resizeEvent(QResizeEvent* /*event*/) override {
+    window_.placeFoot();
     if (isVisible()) settling_.start();
-    if (event->spontaneous()) window_.takeLateAnswer();
-  }
-
-  void moveEvent(QMoveEvent* event) override {
-    if (event->spontaneous()) window_.takeLateAnswer();
   }
 
   void settled() {
@@ -102,17 +120,12 @@ private:
     }
   }
 
-  void answered() {
-    if (HandlerScope::active()) {
-      answer_.start();
-    } else {
-      window_.takeAnswer();
-    }
-  }
-
   void changeEvent(QEvent* event) override {
-    if (kind_ == Kind::Document && event->type() == QEvent::ActivationChange && isActiveWindow())
-      window_.activation_.request();
+    if (kind_ != Kind::Document) return;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) window_.activation_.request();
+    // Its normal frame was kept with the drawer that it had then.
+    if (event->type() == QEvent::WindowStateChange && window_.IsMaximized() && !window_.normalFoot_)
+      window_.normalFoot_ = window_.footHeight();
   }
 
   void closeEvent(QCloseEvent* event) override {
@@ -127,93 +140,100 @@ private:
     }
   }
 
-  bool eventFilter(QObject* /*parent*/, QEvent* event) override {
-    if (kind_ == Kind::Drawer && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-      window_.follow(fromQt(parentWidget()->geometry()));
-    return false;
-  }
-
   Window& window_;
   Kind kind_;
   Wait settling_{kSettlingTime, [this] { settled(); }};
-  Wait answer_{kAnswerTime, [this] { answered(); }};
 };
 
 Window::Window(Kind kind, Window* parent)
     : kind_(kind),
       parent_(parent),
-      widget_(std::make_unique<Widget>(*this, kind, parent ? &parent->widget() : nullptr)) {}
+      widget_(std::make_unique<Widget>(*this, kind, parent ? &parent->widget() : nullptr)),
+      largest_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX} {
+  static const WindowSystemFrames frames;
+}
 
 Window::~Window() = default;
 
 Rect Window::Frame() const {
-  const Rect frame = fromQt(widget_->geometry());
-  return inside_ ? frame.movedBy(fromQt(widget_->parentWidget()->geometry()).topLeft()) : frame;
+  if (kind_ == Kind::Drawer) {
+    const Rect above = parent_->Frame();
+    return {above.left, above.bottom(), above.width, widget_->height()};
+  }
+  const Rect whole = fromQt(widget_->geometry());
+  return {whole.left, whole.top, whole.width, whole.height - footHeight()};
+}
+
+Rect Window::WindowFrame() const {
+  return kind_ == Kind::Drawer ? parent_->WindowFrame() : fromQt(widget_->geometry());
 }
 
 void Window::SetFrame(Rect frame) {
-  // Qt keeps the window within its size limits, which are no refusal of the window manager's.
-  const QSize size = toQt(frame.size()).expandedTo(widget_->minimumSize()).boundedTo(widget_->maximumSize());
+  const QSize size = toQt(frame.size()).expandedTo(toQt(smallest_)).boundedTo(toQt(largest_));
   frame = {frame.left, frame.top, size.width(), size.height()};
   if (frame == Frame()) return;
-  if (inside_) {
-    const Point parent = fromQt(widget_->parentWidget()->geometry()).topLeft();
-    widget_->setGeometry(toQt(frame.movedBy({-parent.x, -parent.y})));
-    return resize_.request();
+  if (kind_ == Kind::Drawer) {
+    const int change = frame.height - widget_->height();
+    widget_->resize(widget_->width(), frame.height);
+    if (parent_->foot_ == this) parent_->footChanged(change);
+    return;
   }
   // A window manager may refuse a frame and resize us back; asking again each time would never end.
   const std::pair correction{Frame(), frame};
   if (reporting_ && std::exchange(lastCorrection_, correction) == correction) return;
   if (!reporting_) lastCorrection_ = {};
 
-  if (IsMaximized()) widget_->showNormal();
-  widget_->setGeometry(toQt(frame));
-  asked_ = frame;
-  if (Visible()) widget_->awaitAnswer();
-  resize_.request();
-}
-
-void Window::takeAnswer() {
-  const auto answer = this->answer();
-  if (!answer) return;
-  if (*answer != Frame()) {
-    widget_->setGeometry(toQt(*answer));
-    resize_.request();
+  if (IsMaximized()) {
+    widget_->showNormal();
+    normalFoot_.reset();
   }
-  refused_ = !grants(*answer);
-  if (refused_) refusal_.request();
+  setWindowGeometry({frame.left, frame.top, frame.width, frame.height + footHeight()});
 }
 
-std::optional<Rect> Window::answer() const {
-  // A maximised window's frame is the window manager's to choose.
-  const QWindow* handle = widget_->windowHandle();
-  if (!Visible() || inside_ || handle == nullptr || IsMaximized()) return std::nullopt;
-  const Rect answer = fromQt(handle->geometry());
-  // Where programs may not place their windows, the position that Qt reports means nothing.
-  if (!ProgramsPlaceWindows()) return Rect{Left(), Top(), answer.width, answer.height};
-  return answer;
+int Window::footHeight() const { return foot_ != nullptr ? foot_->widget_->height() : 0; }
+
+void Window::footChanged(int change) {
+  // Qt would bring a maximised window within them, and forget its normal frame.
+  if (IsMaximized()) {
+    placeFoot();
+    return resize_.request();
+  }
+  // Lower limits first, and higher ones last, so that Qt keeps neither frame within the other's.
+  if (change <= 0) limitSize();
+  if (change == 0) return;
+  const Rect whole = WindowFrame();
+  setWindowGeometry({whole.left, whole.top, whole.width, whole.height + change});
+  if (change > 0) limitSize();
 }
 
-bool Window::grants(Rect answer) const {
-  return kind_ == Kind::Drawer ? answer == asked_ : answer.size() == asked_.size();
+void Window::limitSize() {
+  const int foot = footHeight();
+  widget_->setMinimumSize(smallest_.width, smallest_.height + foot);
+  widget_->setMaximumSize(largest_.width, std::min(largest_.height, QWIDGETSIZE_MAX - foot) + foot);
 }
 
-void Window::takeLateAnswer() {
-  if (!refused_ || widget_->awaitsAnswer()) return;
-  if (const auto answer = this->answer(); answer && grants(*answer)) refused_ = false;
+void Window::placeFoot() {
+  if (foot_ == nullptr) return;
+  const int height = footHeight();
+  foot_->widget_->setGeometry(0, widget_->height() - height, widget_->width(), height);
+  foot_->widget_->raise();
 }
 
-void Window::follow(Rect parent) {
-  const Rect frame{parent.left, parent.bottom() - (inside_ ? Height() : 0), parent.width, Height()};
-  if (inside_ || parent_->widget_->awaitsAnswer()) return SetFrame(frame);
-  if (frame == Frame()) return;
-  widget_->setGeometry(toQt(frame));
-  asked_ = frame;
-  widget_->awaitNoAnswer();
+void Window::setWindowGeometry(Rect whole) {
+  widget_->setGeometry(toQt(whole));
+  // A hidden window has its resize event only when it is shown.
+  placeFoot();
   resize_.request();
 }
 
 void Window::reportSize() {
+  // A window maximised with a drawer of one height and put back with another, or none, gets its frame back
+  // above the one that it has.
+  if (normalFoot_ && !IsMaximized()) {
+    const int change = footHeight() - *std::exchange(normalFoot_, std::nullopt);
+    footChanged(change);
+    if (change != 0) return;
+  }
   if (!Visible() || std::exchange(reportedSize_, Frame().size()) == Frame().size()) return;
   reporting_ = true;
   Resized();
@@ -221,50 +241,68 @@ void Window::reportSize() {
 }
 
 void Window::SetSizeLimits(Size smallest, Size largest) {
-  widget_->setMinimumSize(toQt(smallest));
-  widget_->setMaximumSize(toQt(largest));
+  smallest_ = smallest;
+  largest_ = largest;
+  if (kind_ == Kind::Drawer) {
+    widget_->setMinimumSize(toQt(smallest));
+    widget_->setMaximumSize(toQt(largest));
+  } else {
+    footChanged(0);
+  }
 }
 
 bool Window::IsMaximized() const { return widget_->isMaximized() || widget_->isFullScreen(); }
 
 void Window::Maximize() { widget_->showMaximized(); }
 
-Rect Window::NormalFrame() const { return fromQt(widget_->normalGeometry()); }
+Rect Window::NormalFrame() const {
+  if (!IsMaximized()) return Frame();
+  const Rect whole = fromQt(widget_->normalGeometry());
+  return {whole.left, whole.top, whole.width, whole.height - normalFoot_.value_or(footHeight())};
+}
 
 void Window::SetTitle(std::string_view title) { widget_->setWindowTitle(toQt(title)); }
 
 bool Window::Visible() const { return widget_->isVisible(); }
 
 void Window::Show() {
-  if (std::exchange(inside_, false)) {
-    const Rect frame = Frame();
-    widget_->hide();
-    widget_->setParent(widget_->parentWidget(), flagsOf(kind_));
-    widget_->grip_->show();
-    widget_->setGeometry(toQt(frame));
-  }
   if (Visible()) return;
-  reportedSize_ = Frame().size();
-  asked_ = Frame();
-  widget_->show();
-  widget_->awaitAnswer();
-}
-
-void Window::ShowInside(int height) {
-  QWidget& parent = *widget_->parentWidget();
-  if (!std::exchange(inside_, true)) {
-    widget_->hide();
-    widget_->setParent(&parent, Qt::Widget);
-    widget_->grip_->hide();
+  if (kind_ == Kind::Drawer) {
+    showAsFoot();
+    return parent_->footChanged(widget_->height());
   }
-  widget_->setGeometry(0, parent.height() - height, parent.width(), height);
-  widget_->raise();
-  if (Visible()) return resize_.request();
   reportedSize_ = Frame().size();
   widget_->show();
 }
 
-void Window::Hide() { widget_->hide(); }
+void Window::showAsFoot() {
+  // It leaves the keyboard with the page.
+  for (QWidget* child : widget_->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+  reportedSize_ = Frame().size();
+  widget_->show();
+  parent_->foot_ = this;
+}
+
+void Window::Hide() {
+  widget_->hide();
+  if (kind_ != Kind::Drawer || parent_->foot_ != this) return;
+  parent_->foot_ = nullptr;
+  parent_->footChanged(-widget_->height());
+}
+
+void Window::FitWithin(int height) {
+  Window& parent = *parent_;
+  if (height == 0) {
+    widget_->hide();
+    if (parent.foot_ == this) parent.foot_ = nullptr;
+  } else {
+    widget_->resize(widget_->width(), height);
+    if (parent.foot_ != this) showAsFoot();
+  }
+  if (!parent.IsMaximized()) parent.limitSize();
+  parent.placeFoot();
+  parent.resize_.request();
+}
 
 void Window::Close() {
   if (!Visible() || closing_) return;
@@ -277,14 +315,6 @@ void Window::Close() {
 Container Window::Surface() { return {widget_.get(), &controls_}; }
 
 QWidget& Window::widget() const { return *widget_; }
-
-// A Wayland compositor tells no client where its windows are, also not the X clients that it serves, whose
-// outputs it names.
-bool ProgramsPlaceWindows() {
-  const auto xwayland = [](const QScreen* screen) { return screen->name().startsWith("XWAYLAND"); };
-  return !QGuiApplication::platformName().startsWith("wayland") &&
-         std::ranges::none_of(QGuiApplication::screens(), xwayland);
-}
 
 std::vector<Rect> AvailableScreenAreas() {
   std::vector<Rect> areas;

@@ -11,12 +11,12 @@ class Window {
 public:
   enum class Kind {
     Document,
-    Drawer,    // frameless, and stays attached below its parent, as wide as that
+    Drawer,    // a panel along the foot of its parent's window, as wide as that, below the parent's frame
     Floating,  // above its parent; the user moves it
   };
 
-  // The strip along the bottom edge of a drawer below its parent by which the user changes its height;
-  // controls leave it free.
+  // The strip along the bottom edge of a drawer by which the user changes its height; controls leave it
+  // free.
   static constexpr int kGripHeight = 7;
 
   // A drawer or a floating window leaves the keyboard with its parent.
@@ -31,41 +31,39 @@ public:
   // The user asks to close the window; true keeps it open.
   Event<bool()> CancelClose;
   Event<void()> Closed;
-  // The window manager has given the window another size than the one last set, or put a drawer elsewhere
-  // than where it was set. Frame() is then the one that it has, and Resized for it has come first. A drawer
-  // that follows its parent where the user has moved it asks for nothing, and is refused nothing.
-  Event<void()> Refused;
   // A document window has become the active one, after another program's or none was; its drawer and
   // floating windows are active with it. Comes when the handler that was running has ended.
   Event<void()> Activated;
 
+  // A window with a drawer shown is the drawer's height taller than its frame: the frame is what lies above
+  // the drawer. A drawer's frame lies below its parent's.
   Rect Frame() const;
   int Left() const { return Frame().left; }
   int Top() const { return Frame().top; }
   int Width() const { return Frame().width; }
   int Height() const { return Frame().height; }
+  // Of a drawer, only the height counts. Its parent's frame stays where it is and the window grows or
+  // shrinks around it, unless the window manager keeps the window's size: then the frame takes what the
+  // drawer leaves, as it does in a maximised window.
   void SetFrame(Rect frame);
   void SetSize(Size size) { SetFrame({Left(), Top(), size.width, size.height}); }
   // Also for the frames that SetFrame asks for.
   void SetSizeLimits(Size smallest, Size largest);
-  // From a refusal until the window system gives the window the frame last set, be it as a late answer or
-  // for a frame set later.
-  bool FrameRefused() const { return refused_; }
   bool IsMaximized() const;
   void Maximize();
-  // The frame that a maximised window goes back to.
+  // The frame that a maximised window goes back to, above the drawer that it then has.
   Rect NormalFrame() const;
+  // The window's whole content area, a drawer's included.
+  Rect WindowFrame() const;
   void SetTitle(std::string_view title);
 
   bool Visible() const;
   void Show();
   void Hide();
-  // A drawer shown inside its parent lies over the foot of the parent's content area, as wide as that and
-  // this high, and stays there as the parent changes size. Its frame is still in screen coordinates. Show()
-  // puts it below its parent again. Only a drawer.
-  void ShowInside(int height);
-  bool IsInside() const { return inside_; }
-  int GripHeight() const { return kind_ == Kind::Drawer && !inside_ ? kGripHeight : 0; }
+  // Of a drawer: gives it this height, or hides it for 0, within its parent's window as that is, whose
+  // frame gives or takes the difference.
+  void FitWithin(int height);
+  int GripHeight() const { return kind_ == Kind::Drawer ? kGripHeight : 0; }
   // Without CancelClose. Once: a close asked for while Closed runs is the same close.
   void Close();
 
@@ -78,17 +76,16 @@ private:
   class Widget;
 
   void reportSize();
-  // Qt believes a frame that the window manager answers with the one the window had before, so the answer
-  // is read from the window system itself.
-  void takeAnswer();
-  // The frame that the window system gives the window, where the program may place its windows.
-  std::optional<Rect> answer() const;
-  bool grants(Rect answer) const;
-  // A drawer below its parent goes where the parent has gone. Only where the program moved the parent is
-  // that a frame asked for.
-  void follow(Rect parent);
-  // A frame that comes after the wait for it, or of the window system's own accord.
-  void takeLateAnswer();
+  // The height of the drawer shown at the foot, if one is.
+  int footHeight() const;
+  // For a drawer shown or hidden, or given another height: the window grows or shrinks by the change,
+  // below its frame. A maximised one keeps its size.
+  void footChanged(int change);
+  void placeFoot();
+  void showAsFoot();
+  // The size limits are the frame's.
+  void limitSize();
+  void setWindowGeometry(Rect whole);
 
   Kind kind_;
   Window* parent_;
@@ -96,19 +93,15 @@ private:
   std::vector<Control*> controls_;
   Deferred resize_{Deferred::Stage::Layout, [this] { reportSize(); }};
   Deferred activation_{Deferred::Stage::Layout, [this] { Activated(); }};
-  Deferred refusal_{Deferred::Stage::Layout, [this] { Refused(); }};
-  Rect asked_;  // the frame last set, until the window system has answered
+  Window* foot_ = nullptr;  // the drawer shown
+  // The height of the drawer that a window had when it was maximised, until it has been put back.
+  std::optional<int> normalFoot_;
+  Size smallest_, largest_;
   Size reportedSize_;
   bool reporting_ = false;
   bool closing_ = false;
   std::pair<Rect, Rect> lastCorrection_;
-  bool inside_ = false;
-  bool refused_ = false;
 };
-
-// False where the platform gives programs no say in where their windows go, and does not tell them where
-// they are.
-bool ProgramsPlaceWindows();
 
 // The parts of the screens that windows may use; the main screen comes first.
 std::vector<Rect> AvailableScreenAreas();

@@ -73,7 +73,7 @@ void wndMain::ResizeTop() {
   Canvas& last = TopBtn.back();
   last.SetSize({Width() - last.Left() + 1, kStripHeight});
 
-  Pages.SetFrame({0, kStripHeight, Width(), Height() - kStripHeight - helpInsideHeight()});
+  Pages.SetFrame({0, kStripHeight, Width(), Height() - kStripHeight});
   TopCanvas.SetFrame({0, 0, Width(), kStripHeight + 1});
 }
 

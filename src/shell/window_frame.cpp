@@ -104,16 +104,12 @@ void storeFrame(Preferences& preferences, Rect frame) {
 void wndMain::CheckResize() {
   // The place of a maximised window is the window manager's business.
   if (IsMaximized()) return;
-  Rect wanted = storedFrame(preferences);
-  const Rect chosen = frameOnScreen(wanted, environment.screens());
-  // Help inside the window lies below the page, which keeps the room of the smallest window.
-  wanted.height = std::max(wanted.height, kSmallestWindow.height + helpInsideHeight());
-  const Rect frame = frameOnScreen(wanted, environment.screens());
-  if (frame.height != chosen.height) growForHelp(frame);
-  SetFrame(frame);
+  SetFrame(frameOnScreen(storedFrame(preferences), environment.screens()));
 }
 
 void wndMain::Event_Resized() {
+  // The page is laid out at the resize that follows.
+  if (fitHelpToWindow()) return;
   const bool planned = plannedResize && plannedResize->size == Frame().size();
   storeFrame(preferences, Frame());
   if (!planned) CheckResize();
@@ -134,14 +130,8 @@ void wndMain::Event_Resized() {
   SetTheFocus();
 }
 
-void wndMain::refitPages(int textSize) {
-  plannedResize = {Frame().size(), textSize};
-  Event_Resized();
-}
-
 void wndMain::markWindowPreset() {
-  // Help inside the window takes no part in the size that the user chose.
-  const Size size = (helpInsideHeight() > 0 ? frameWithoutHelp() : Frame()).size();
+  const Size size = Frame().size();
   const auto preset = std::ranges::find_if(kWindowPresets, [size](WindowPreset candidate) {
     return size == Size{candidate.width, candidate.height};
   });
@@ -165,7 +155,7 @@ void wndMain::setMainFont(int size) {
   HeadHeight = std::max(Graphics(size).TextHeight() + kHeadPadding, kLeastHeadHeight);
   TopCanvas.Refresh();
   for (Canvas& button : TopBtn) button.Refresh();
-  fitHelpToWindow();
+  fitHelpText();
 }
 
 }  // namespace parlemo

@@ -26,13 +26,6 @@ HelpWindow& pressHelp(Driver& app) {
 
 std::string titleOf(const HelpWindow& help) { return help.edHead.graphics.DrawnTexts().at(0).text; }
 
-// A window manager that keeps the window at its own frame from now on, as it answers each frame that the
-// program asks for.
-void keepFrame(Driver& app, Rect kept) {
-  app.keepAt(app.window(), kept);
-  app.awaitAnswers();
-}
-
 TEST(HelpPlacement, TheWindowMakesRoomForAHighDrawerOrElseALowOne) {
   struct Case {
     int screenHeight, top, height, newTop, newHeight, drawerHeight;
@@ -163,20 +156,32 @@ TEST(HelpDrawer, EndingTheProgramSavesOnlyWhatTheUserDidToTheWindow) {
   EXPECT_EQ(app->Frame(), (Rect{200, 60, 900, 628}));
 }
 
-TEST(HelpDrawer, AMaximisedWindowMakesRoomAndIsMaximisedAgain) {
-  Driver app({.screen = kScreenOf850});
-  const Rect normal = app->Frame();
-  app.run([&] { app->Maximize(); });
-  HelpWindow& help = pressHelp(app);
-  EXPECT_FALSE(app->IsMaximized());
-  EXPECT_EQ(help.Top(), app->Frame().bottom());
+// The window stays maximised, and the page gives the drawer its room. Put back, the window is the page's
+// frame and the drawer again.
+TEST(HelpDrawer, AMaximisedWindowKeepsItsSizeAndThePageMakesRoom) {
+  for (const bool restoreWhileOpen : {false, true}) {
+    Driver app({.screen = kScreenOf850});
+    const Rect normal = app->Frame();
+    app.run([&] { app->Maximize(); });
+    const Rect whole = app->WindowFrame();
+    HelpWindow& help = pressHelp(app);
+    EXPECT_TRUE(app->IsMaximized());
+    // The smallest window is wider than the test's screen.
+    EXPECT_EQ(app->WindowFrame().height, whole.height);
+    EXPECT_EQ(help.Frame(), (Rect{whole.left, whole.bottom() - 200, app->Width(), 200}));
+    EXPECT_EQ(app->Pages.Frame().bottom(), whole.height - 200);
+    EXPECT_EQ(app.layoutFaults(), "");
 
-  app.click(help.bnClose);
-  EXPECT_TRUE(app->IsMaximized());
-  EXPECT_EQ(app->NormalFrame(), normal);
-  // The frame that the window manager gives a maximised window refuses nothing.
-  app.awaitAnswers();
-  EXPECT_FALSE(pressHelp(app).IsInside());
+    if (restoreWhileOpen) {
+      app.restore(app.window());
+      EXPECT_EQ(app->Frame(), normal);
+      EXPECT_EQ(help.Frame(), (Rect{normal.left, normal.bottom(), normal.width, 200}));
+    }
+    app.click(help.bnClose);
+    EXPECT_EQ(app->IsMaximized(), !restoreWhileOpen);
+    EXPECT_EQ(app->NormalFrame(), normal);
+    EXPECT_EQ(app->Pages.Frame().bottom(), app->Height());
+  }
 }
 
 TEST(HelpDrawer, ItsBottomEdgeCanBeDragged) {
@@ -186,49 +191,63 @@ TEST(HelpDrawer, ItsBottomEdgeCanBeDragged) {
   app.moveTo(help, {400, 147});
   app.release(help, {400, 147});
   EXPECT_EQ(help.Frame(), (Rect{100, 678, 800, 150}));
+  EXPECT_EQ(app->WindowFrame(), (Rect{100, 100, 800, 728}));
 }
 
-// The user drags the window down, where the drawer does not fit below it on the screen, and the window
-// manager keeps the drawer on the screen. The window stays where the user put it, and the next press of Help
-// places both again.
-TEST(HelpDrawer, FollowsTheUsersMoveAndIsPlacedAgainByTheNextPress) {
+// The user drags the window down, where the drawer does not fit below it on the screen: the drawer goes with
+// it, and the window stays where the user put it. The next press places both again.
+TEST(HelpDrawer, MovesWithTheWindowAndIsPlacedAgainByTheNextPress) {
   Driver app(
       {.size = kLargePreset, .settings = [](Preferences& p) { p.FormTop = 60; }, .screen = kScreenOf1024});
   HelpWindow& help = pressHelp(app);
+  ASSERT_EQ(app->WindowFrame(), (Rect{100, 60, 1000, 878}));
   ASSERT_EQ(help.Frame(), (Rect{100, 738, 1000, 200}));
-  app.awaitAnswers();
 
-  const Rect moved{100, 330, 1000, 678};
-  app.manage(app.window(), moved);
-  EXPECT_EQ(help.Frame(), (Rect{100, 1008, 1000, 200}));
-  app.manage(help, {100, 1004, 1000, 200});
-  app.awaitAnswers();
-  EXPECT_FALSE(help.IsInside());
-  EXPECT_EQ(app->Frame(), moved);
+  app.manage(app.window(), {100, 310, 1000, 878});
+  EXPECT_EQ(app->Frame(), (Rect{100, 310, 1000, 678}));
+  EXPECT_EQ(help.Frame(), (Rect{100, 988, 1000, 200}));
 
   pressHelp(app);
   EXPECT_EQ(app->Frame(), (Rect{100, 135, 1000, 678}));
   EXPECT_EQ(help.Frame(), (Rect{100, 813, 1000, 200}));
+  // Each press keeps the frame of its moment.
+  app.click(help.bnClose);
+  EXPECT_EQ(app->WindowFrame(), (Rect{100, 310, 1000, 678}));
 }
 
-// The manager's answer to the size that the user chose may come after the wait for it: the frame from
-// before is read as a refusal, until the answer comes.
-TEST(HelpDrawer, ALateAnswerOfTheWindowManagerEndsTheRefusal) {
-  Driver app({.size = kLargePreset, .screen = kScreenOf1024});
-  const Rect frame = app->Frame();
-  app.open(NavButton::Options);
-  app.click(app->op0rbScreen[1]);
-  app.manage(app.window(), frame);
-  app.awaitAnswers();
-  ASSERT_TRUE(app->FrameRefused());
+// A tiling window manager keeps the window at the tile's size: the page takes what the drawer leaves it,
+// down to the smallest window's height beside a low drawer, and below that help goes to the small window
+// and the page has the tile.
+TEST(HelpDrawer, InATileThePageTakesWhatTheDrawerLeavesOrTheSmallWindowHelps) {
+  struct Case {
+    int tileHeight, drawerHeight;  // 0: the small window
+  };
+  for (const Case c : {Case{1020, 200}, {777, 150}, {728, 150}, {727, 0}, {600, 0}}) {
+    SCOPED_TRACE(c.tileHeight);
+    const Rect tile{2, 2, 1276, c.tileHeight};
+    // With room for a title bar above the tile, where the window may keep the tile's place.
+    Driver app({.screen = {0, tile.top - kTitleBarHeight, 1280, 1064}});
+    app.keepAt(app.window(), tile);
+    app.open(NavButton::Options);
+    const int textSize = app->preferences.MainFont;
+    pressHelp(app);
+    // The manager's answer.
+    app.manage(app.window(), tile);
+    EXPECT_EQ(app->WindowFrame(), tile);
+    EXPECT_EQ(app->help->wndHints.Visible(), c.drawerHeight > 0);
+    EXPECT_EQ(app->help->wndHintsSmall.Visible(), c.drawerHeight == 0);
+    EXPECT_EQ(app->Pages.Frame().bottom(), tile.height - c.drawerHeight);
+    if (c.drawerHeight > 0) {
+      EXPECT_EQ(app->help->wndHints.Frame(), (Rect{2, tile.bottom() - c.drawerHeight, 1276, c.drawerHeight}));
+    }
+    EXPECT_EQ(app.layoutFaults(), "");
 
-  const Rect chosen{frame.left, frame.top, 900, 628};
-  app.manage(app.window(), chosen);
-  EXPECT_FALSE(app->FrameRefused());
-  HelpWindow& help = pressHelp(app);
-  EXPECT_FALSE(help.IsInside());
-  EXPECT_EQ(app->Frame(), chosen);
-  EXPECT_TRUE(app->op0rbScreen[1].Value());
+    app.click(app->help->window().bnClose);
+    app.manage(app.window(), tile);
+    EXPECT_EQ(app->Frame(), tile);
+    EXPECT_EQ(app->Pages.Frame().bottom(), tile.height);
+    EXPECT_EQ(app->preferences.MainFont, textSize);
+  }
 }
 
 TEST(SmallHelp, FloatsOverTheFootOfAShortScreen) {
@@ -312,9 +331,12 @@ TEST(HelpWindows, ClosingKeepsWhatTheUserDidToTheWindowMeanwhile) {
       app.open(NavButton::Options);
       HelpWindow& help = pressHelp(app);
       change(app);
+      const bool preset = expected.size() == Size{900, 628};
+      EXPECT_EQ(app->op0rbScreen[1].Value(), preset) << screen.height;
       app.click(help.bnClose);
       EXPECT_EQ(app->Frame(), expected) << screen.height;
       EXPECT_EQ(app->Pages.Frame().bottom(), expected.height);
+      EXPECT_EQ(app->op0rbScreen[1].Value(), preset) << screen.height;
     }
   }
 }
@@ -337,147 +359,6 @@ TEST(HelpWindows, TurnBackToTheScreensPageWhenTheProgramIsActiveAgain) {
   }
 }
 
-// The window takes in the drawer's place, or makes room for help as high as the screen leaves.
-TEST(HelpPlacement, InsideTheWindowTakesTheDrawersPlaceOrWhatTheScreenLeaves) {
-  struct Case {
-    Rect screen, window, withHelp;
-    int helpHeight;
-    bool placed = true;
-  };
-  const Case cases[] = {
-      {{0, 22, 1440, 1000}, {30, 50, 900, 678}, {30, 50, 900, 878}, 200},
-      {kScreenOf850, {30, 100, 900, 678}, {30, 44, 900, 817}, 200},
-      {kShortScreen, {30, 100, 900, 678}, {30, 44, 900, 747}, 150},
-      {{0, 0, 1366, 740}, {30, 100, 900, 578}, {30, 22, 900, 707}, 129},
-      {{0, 0, 1024, 700}, {30, 100, 900, 578}, {30, 11, 900, 678}, 100},
-      // A window whose place is unknown stays there and gives help its room, which is no lower than 100. It
-      // grows only by what the page lacks of the smallest window's height, and never past the screen.
-      {{0, 22, 1440, 1000}, {30, 50, 900, 678}, {30, 50, 900, 678}, 100, false},
-      {{0, 22, 1440, 1000}, {30, 50, 900, 900}, {30, 50, 900, 900}, 200, false},
-      {{0, 22, 1440, 1000}, {30, 50, 900, 720}, {30, 50, 900, 720}, 142, false},
-      {kShortScreen, {30, 100, 900, 628}, {30, 100, 900, 678}, 100, false},
-      {{0, 0, 1366, 740}, {30, 100, 900, 578}, {30, 100, 900, 678}, 100, false},
-      {{0, 0, 1024, 690}, {30, 100, 900, 578}, {30, 100, 900, 668}, 100, false},
-  };
-  for (const Case& c : cases) {
-    const Rect screen[] = {c.screen};
-    const DrawerPlace place = placeInside(c.window, screen, c.placed);
-    EXPECT_EQ(place.window, c.withHelp) << c.screen.height;
-    EXPECT_EQ(place.drawer, (Rect{30, c.withHelp.bottom() - c.helpHeight, 900, c.helpHeight}))
-        << c.screen.height;
-  }
-}
-
-// Where the program may not say where its windows go, help shows below the page, inside the window, on
-// every screen, and the page keeps at least the room of the smallest window.
-TEST(HelpInside, CoversNoneOfThePageAndGivesItsRoomBack) {
-  struct Case {
-    Size size;
-    Rect screen;
-    int pageBottom, helpHeight;
-    int preset = -1;  // the size chosen on the options page, if one is
-  };
-  const Case cases[] = {{kSmallestWindow, kShortScreen, 578, 100, 0},
-                        {kLargePreset, kScreenOf850, 578, 100, 2},
-                        {{900, 628}, kScreenOf850, 578, 100, 1},
-                        {{1200, 900}, {0, 22, 1440, 1200}, 700, 200}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.size.height) + " on " + std::to_string(c.screen.height));
-    Driver app({.size = c.size,
-                .settings = [](Preferences& p) { p.MainFont = 15; },
-                .screen = c.screen,
-                .placesWindows = false});
-    const Rect frame = app->Frame();
-    const int textSize = app->preferences.MainFont;
-    for (const NavButton area : {NavButton::VerbTests, NavButton::Crosswords, NavButton::Options}) {
-      app.open(area);
-      HelpWindow& help = pressHelp(app);
-      EXPECT_TRUE(help.IsInside());
-      EXPECT_FALSE(app->help->wndHintsSmall.Visible());
-      const Rect window = app->Frame();
-      EXPECT_EQ(window.height, std::max(c.pageBottom + c.helpHeight, frame.height));
-      EXPECT_EQ(help.Frame(), (Rect{frame.left, window.bottom() - c.helpHeight, frame.width, c.helpHeight}));
-      EXPECT_EQ(app->Pages.Frame().bottom(), c.pageBottom);
-      // Which also finds any control below the page.
-      EXPECT_EQ(app.layoutFaults(), "");
-      EXPECT_EQ(titleOf(help), GetHintText(app->ThisScreen).ThisCaption);
-      for (int preset = 0; preset < 3; ++preset)
-        EXPECT_EQ(app->op0rbScreen[preset].Value(), preset == c.preset);
-
-      app.click(help.bnClose);
-      EXPECT_FALSE(app->help->HintsShowing());
-      EXPECT_EQ(app->Frame(), frame);
-      EXPECT_EQ(app->Pages.Frame().bottom(), frame.height);
-      EXPECT_EQ(app->preferences.MainFont, textSize);
-    }
-  }
-}
-
-// A drawer that the manager puts elsewhere goes inside the window while it is shown, and the window takes in
-// its place. The next press places the window as it was before help, with help below it or inside it.
-TEST(HelpInside, TakesInTheDrawersPlaceWhenTheManagerPutsTheDrawerElsewhere) {
-  Driver app(
-      {.size = kLargePreset, .settings = [](Preferences& p) { p.FormTop = 60; }, .screen = kScreenOf1024});
-  const Rect frame = app->Frame();
-  app.open(NavButton::Options);
-  for (int press = 0; press < 2; ++press) {
-    HelpWindow& help = pressHelp(app);
-    app.manage(help, {0, 0, frame.width, 200});
-    app.awaitAnswers();
-    ASSERT_TRUE(help.IsInside()) << press;
-    EXPECT_EQ(app->Frame(), (Rect{frame.left, frame.top, frame.width, frame.height + 200})) << press;
-    EXPECT_EQ(app->Pages.Frame().bottom(), frame.height) << press;
-    EXPECT_TRUE(app->op0rbScreen[2].Value()) << press;
-  }
-  // Where the manager leaves it this time, it stays below.
-  HelpWindow& help = pressHelp(app);
-  app.awaitAnswers();
-  EXPECT_FALSE(help.IsInside());
-  EXPECT_EQ(app->Frame(), frame);
-  EXPECT_EQ(app->Pages.Frame().bottom(), frame.height);
-  app.click(help.bnClose);
-  EXPECT_EQ(app->Frame(), frame);
-}
-
-// The manager may refuse the window's first frame, before help is there to hear it. Help then never floats
-// over the page, and where the manager keeps the window too short for the page and the drawer, help gives up
-// height, down to its least, for the page to keep the room of the smallest window.
-TEST(HelpInside, FollowsEveryRefusalOfTheWindowManager) {
-  for (const int tileHeight : {678, 640}) {
-    Driver app({.size = {1000, tileHeight}, .screen = kShortScreen});
-    const Rect tile = app->Frame();
-    keepFrame(app, tile);
-    app.run([&] { app->SetFrame({tile.left, tile.top, tile.width, 700}); });
-    app.awaitAnswers();
-    HelpWindow& help = pressHelp(app);
-    app.awaitAnswers();
-    EXPECT_TRUE(help.IsInside());
-    EXPECT_FALSE(app->help->wndHintsSmall.Visible());
-    EXPECT_EQ(help.Frame(), (Rect{tile.left, tile.bottom() - 100, tile.width, 100}));
-    EXPECT_EQ(app->Pages.Frame().bottom(), tile.height - 100);
-    // Below the smallest window's room a page has no layout.
-    if (tile.height - 100 >= kSmallestWindow.height) {
-      EXPECT_EQ(app.layoutFaults(), "");
-    }
-  }
-  {
-    Driver app({.size = kLargePreset, .screen = kScreenOf850});
-    const Rect tile = app->Frame();
-    HelpWindow& help = pressHelp(app);
-    ASSERT_FALSE(help.IsInside());
-    keepFrame(app, tile);
-    app.awaitAnswers();
-    EXPECT_TRUE(help.IsInside());
-    EXPECT_EQ(help.Frame().height, tile.height - kSmallestWindow.height);
-    EXPECT_EQ(app->Pages.Frame().bottom(), kSmallestWindow.height);
-    EXPECT_EQ(app.layoutFaults(), "");
-
-    app.click(help.bnClose);
-    EXPECT_EQ(app->Frame(), tile);
-    EXPECT_EQ(app->Pages.Frame().bottom(), tile.height);
-  }
-}
-
 TEST(HelpWindows, EveryTitleFitsBetweenTheButtonsAtFullSize) {
   for (const auto& [size, textSize] :
        {std::pair{kSmallestWindow, 14}, {kLargePreset, 17}, {{2000, 1200}, 22}}) {
@@ -487,89 +368,6 @@ TEST(HelpWindows, EveryTitleFitsBetweenTheButtonsAtFullSize) {
       EXPECT_EQ(help.edHead.graphics.DrawnTexts().at(0).size, textSize) << titleOf(help);
       app.click(help.bnPrevNext[Turn::Next]);
     } while (help.ThisHintsIdx != app->ThisScreen);
-  }
-}
-
-// As the user makes the window shorter, help inside it gives up height for the page, down to its least; below
-// that the window keeps the page the room of the smallest window.
-TEST(HelpInside, GivesUpHeightAsTheWindowIsMadeShorter) {
-  Driver app({.size = {1000, 900}, .screen = {0, 22, 1440, 1000}, .placesWindows = false});
-  HelpWindow& help = pressHelp(app);
-  ASSERT_EQ(help.Frame().height, 200);
-  struct Case {
-    std::optional<int> preset;  // or a height of the user's, 1000 wide
-    int height, windowHeight, helpHeight;
-  };
-  const Case cases[] = {{{}, 740, 740, 162}, {2, 678, 678, 100}, {1, 628, 678, 100}, {0, 578, 678, 100}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.height);
-    app.open(NavButton::Options);
-    if (c.preset) {
-      app.click(app->op0rbScreen[*c.preset]);
-    } else {
-      app.resize({1000, c.height});
-    }
-    const Rect window = app->Frame();
-    EXPECT_EQ(window.height, c.windowHeight);
-    EXPECT_EQ(help.Frame(), (Rect{window.left, window.bottom() - c.helpHeight, window.width, c.helpHeight}));
-    EXPECT_EQ(app->Pages.Frame().bottom(), window.height - c.helpHeight);
-    for (const NavButton area : {NavButton::Options, NavButton::LinkedVerbs, NavButton::CustomLists}) {
-      app.open(area);
-      EXPECT_EQ(app.layoutFaults(), "");
-    }
-  }
-}
-
-// The height that the window gains for help inside it is help's, and goes with it; the size that the user
-// chose stays the user's, and the options page marks it all along. So does the place that the user gave the
-// window, where help has moved it up to take in the drawer's place.
-TEST(HelpInside, GivesBackTheHeightThatTheWindowGainedForItWhenItCloses) {
-  struct Case {
-    std::optional<int> preset;  // or a height of the user's, 1000 wide
-    Size chosen;
-  };
-  const Case cases[] = {{0, kSmallestWindow}, {1, {900, 628}}, {{}, {1000, 600}}};
-  for (const bool placesWindows : {false, true}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::to_string(c.chosen.height) + (placesWindows ? ", drawer put elsewhere" : ""));
-      const auto choose = [&c](Driver& app) {
-        app.open(NavButton::Options);
-        if (c.preset) {
-          app.click(app->op0rbScreen[*c.preset]);
-        } else {
-          app.resize(c.chosen);
-        }
-      };
-      const auto marked = [&c](Driver& app) {
-        for (int preset = 0; preset < 3; ++preset)
-          EXPECT_EQ(app->op0rbScreen[preset].Value(), preset == c.preset) << preset;
-      };
-      const Launch launch{.size = kLargePreset,
-                          .settings = [](Preferences& p) { p.FormTop = 200; },
-                          .screen = kScreenOf1024,
-                          .placesWindows = placesWindows};
-      Driver app(launch);
-      HelpWindow& help = pressHelp(app);
-      if (placesWindows) {
-        ASSERT_LT(app->Top(), 200);
-        app.manage(help, {0, 0, kLargePreset.width, 200});
-        app.awaitAnswers();
-      }
-      choose(app);
-      ASSERT_TRUE(help.IsInside());
-      EXPECT_EQ(app->Frame().height, kSmallestWindow.height + 100);
-      EXPECT_EQ(app->Pages.Frame().bottom(), kSmallestWindow.height);
-      marked(app);
-
-      app.click(help.bnClose);
-      Driver withoutHelp(launch);
-      choose(withoutHelp);
-      EXPECT_EQ(app->Frame().size(), c.chosen);
-      EXPECT_EQ(app->Frame(), withoutHelp->Frame());
-      EXPECT_EQ(app->Pages.Frame().bottom(), c.chosen.height);
-      EXPECT_EQ(app->preferences.MainFont, withoutHelp->preferences.MainFont);
-      marked(app);
-    }
   }
 }
 

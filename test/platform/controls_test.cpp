@@ -486,6 +486,9 @@ TEST_F(Platform, ADrawerStaysBelowItsParent) {
   window.SetFrame({80, 20, 500, 200});
   robot.settle();
   EXPECT_EQ(drawer.Frame(), (Rect{80, 220, 500, 150}));
+  EXPECT_EQ(window.WindowFrame(), (Rect{80, 20, 500, 350}));
+  drawer.Hide();
+  EXPECT_EQ(window.WindowFrame(), (Rect{80, 20, 500, 200}));
 }
 
 TEST_F(Platform, AMessageBoxIsFalseOnlyForCancel) {
@@ -515,18 +518,20 @@ TEST_F(Platform, PrintsEveryPageUnlessTheDialogIsCancelled) {
   EXPECT_NE(readFile(robot.printTo).find("/Count 2"), std::string::npos);
 }
 
-// Qt would keep the window within its limits, and the frame that it then has would not be the one asked for.
-TEST_F(Platform, AFramePastTheSizeLimitsIsKeptWithinThemAndIsNoRefusal) {
+// The limits are the frame's, also with a drawer below it.
+TEST_F(Platform, AFramePastTheSizeLimitsIsKeptWithinThem) {
   show();
   window.SetSizeLimits({300, 200}, {500, 400});
-  bool refused = false;
-  window.Refused.connect([&] { refused = true; });
-  for (const auto& [asked, given] : {std::pair{Size{600, 450}, Size{500, 400}}, {{100, 350}, {300, 350}}}) {
-    window.SetSize(asked);
-    robot.awaitAnswers();
-    EXPECT_EQ(window.Frame().size(), given);
+  Window drawer(Window::Kind::Drawer, &window);
+  drawer.SetSize({400, 150});
+  for (const bool withDrawer : {false, true}) {
+    if (withDrawer) drawer.Show();
+    for (const auto& [asked, given] : {std::pair{Size{600, 450}, Size{500, 400}}, {{100, 350}, {300, 350}}}) {
+      window.SetSize(asked);
+      robot.settle();
+      EXPECT_EQ(window.Frame().size(), given);
+    }
   }
-  EXPECT_FALSE(refused);
 }
 
 // A run repeated from a seed meets the same ends of the same waits, however long each step has taken.

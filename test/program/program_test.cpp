@@ -51,27 +51,51 @@ protected:
 
   // Waits until it does. Letters may be smoothed differently and a caret blinks, so small areas are compared
   // by their brightness, and a few may differ.
+  // The whole window, help at its foot included.
   testing::AssertionResult looksLikeTwin() {
     constexpr int kBlock = 4;
     const std::vector<Color> expected = twin.pixels(twin.window());
+    const Rect whole = twin->WindowFrame();
     const auto differs = [&](Point corner) {
       int difference = 0;
       for (int i = 0; i < kBlock * kBlock; ++i) {
         const Point p{corner.x + i % kBlock, corner.y + i / kBlock};
-        difference += brightness(desktop.pixel({twin->Left() + p.x, twin->Top() + p.y})) -
-                      brightness(expected[p.y * twin->Width() + p.x]);
+        difference += brightness(desktop.pixel({whole.left + p.x, whole.top + p.y})) -
+                      brightness(expected[p.y * whole.width + p.x]);
       }
       return std::abs(difference) > 40 * kBlock * kBlock;
     };
     int differing = 0;
     const bool alike = eventually([&] {
       differing = 0;
-      for (int y = 0; y + kBlock <= twin->Height(); y += kBlock) {
-        for (int x = 0; x + kBlock <= twin->Width(); x += kBlock) differing += differs({x, y});
+      for (int y = 0; y + kBlock <= whole.height; y += kBlock) {
+        for (int x = 0; x + kBlock <= whole.width; x += kBlock) {
+          if (Desktop::kScreen.contains({whole.left + x, whole.top + y, kBlock, kBlock}))
+            differing += differs({x, y});
+        }
       }
       return differing <= 8;
     });
     return testing::AssertionResult(alike) << differing << " areas differ";
+  }
+
+  // The content areas of the program's shown windows with this title.
+  std::vector<Rect> windowsNamed(const std::string& title) const {
+    std::vector<Rect> areas;
+    const std::string found =
+        desktop.run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
+    for (const std::string& window : text::split(text::trim(found), "\n")) {
+      // Without one, it would wait for a click on a window.
+      if (window.empty()) continue;
+      const std::string info = desktop.run({"xwininfo", "-id", window});
+      if (info.find("Width:") == std::string::npos) continue;  // gone meanwhile
+      const auto field = [&](const std::string& name) {
+        return std::stoi(info.substr(info.find(name) + name.size()));
+      };
+      areas.push_back({field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+                       field("Height:")});
+    }
+    return areas;
   }
 
   static int brightness(Color color) {
@@ -96,8 +120,8 @@ protected:
   std::optional<Process> process;
 };
 
-// The twin stands for a window at the size of the manager's tile, and help that shows inside it: a screen
-// that reaches a title bar's height beyond the tile lets the twin's frame be the tile's.
+// The twin stands for a window that the manager keeps at the size of its tile: a screen that reaches a title
+// bar's height beyond the tile lets the twin's frame be the tile's.
 class ProgramTiled : public Program {
 protected:
   ProgramTiled()
@@ -108,18 +132,61 @@ protected:
                        p.FormLeft = Desktop::kTile.left, p.FormTop = Desktop::kTile.top, p.MainFont = 16;
                      },
                  .screen = {0, Desktop::kTile.top - kTitleBarHeight, Desktop::kScreen.width,
-                            Desktop::kTile.height + 2 * kTitleBarHeight},
-                 .placesWindows = false}) {
+                            Desktop::kTile.height + 2 * kTitleBarHeight}}) {
     std::filesystem::copy(twin.home(), desktop.home(), std::filesystem::copy_options::recursive);
+    twin.keepAt(twin.window(), Desktop::kTile);
   }
 };
 
 class ProgramOnWayland : public Program {
 protected:
-  ProgramOnWayland()
-      : Program(Desktop::Manager::None,
-                {.size = kLargePreset, .screen = Desktop::kScreen, .placesWindows = false}) {
+  ProgramOnWayland() : Program(Desktop::Manager::None, {.size = kLargePreset, .screen = Desktop::kScreen}) {
     std::filesystem::copy(twin.home(), desktop.home(), std::filesystem::copy_options::recursive);
+  }
+
+  static constexpr Size kLargePreset{1000, 678};
+};
+
+// Under a desktop's manager, which gives the window a title bar to drag and to double-click.
+class ProgramOnADesktop : public Program {
+protected:
+  ProgramOnADesktop()
+      : Program(Desktop::Manager::Desktop, {.size = kLargePreset,
+                                            .settings = [](Preferences& p) { p.FormTop = 60; },
+                                            .screen = Desktop::kScreen}) {
+    std::filesystem::copy(twin.home(), desktop.home(), std::filesystem::copy_options::recursive);
+  }
+
+  // Waits until the real window is as `done` asks and has settled there, then gives the twin its frame.
+  testing::AssertionResult follow(const std::function<bool(Rect)>& done) {
+    std::optional<Rect> shown;
+    const bool reached = eventually([&] {
+      const std::vector<Rect> windows = windowsNamed("Parlemo");
+      const std::optional<Rect> before = std::exchange(shown, std::nullopt);
+      if (windows.size() == 1 && done(windows.front())) shown = windows.front();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      return shown && shown == before;
+    });
+    if (!reached) return testing::AssertionFailure() << "the window is not as it should be";
+    twin.manage(twin.window(), *shown);
+    return testing::AssertionSuccess();
+  }
+
+  void dragTitleBar(int by) {
+    const Point grip{twin->Left() + twin->Width() / 3, twin->Top() - kTitleBarHeight / 2};
+    CommandLine moves = {"mousemove", std::to_string(grip.x), std::to_string(grip.y), "mousedown", "1"};
+    for (int step = 1; step <= 10; ++step) {
+      moves.insert(moves.end(), {"sleep", "0.05", "mousemove", std::to_string(grip.x),
+                                 std::to_string(grip.y + by * step / 10)});
+    }
+    moves.insert(moves.end(), {"sleep", "0.1", "mouseup", "1", "mousemove", "0", "0"});
+    xdotool(moves);
+  }
+
+  void doubleClickTitleBar() {
+    const Point bar{twin->Left() + twin->Width() / 3, twin->Top() - kTitleBarHeight / 2};
+    xdotool({"mousemove", std::to_string(bar.x), std::to_string(bar.y), "click", "--repeat", "2", "--delay",
+             "100", "1", "mousemove", "0", "0"});
   }
 
   static constexpr Size kLargePreset{1000, 678};
@@ -216,29 +283,69 @@ TEST_F(Program, EndsCleanlyWhenToldToDuringItsStartUp) {
   EXPECT_EQ(process->wait(), 0);
 }
 
-// The manager keeps the window at its size and the drawer cannot stand below it, so help shows inside the
-// window, below the page, which is laid out for the room that is left.
-TEST_F(ProgramTiled, ShowsHelpBelowThePageInsideTheWindow) {
+// The manager keeps the window at its size, so the drawer takes its room from the page, which is laid out
+// for the room that is left.
+TEST_F(ProgramTiled, ShowsHelpBelowThePageInTheTile) {
   ASSERT_NO_FATAL_FAILURE(start());
   for (const NavButton area : {NavButton::VerbTests, NavButton::Crosswords}) {
     click(twin->TopBtn[area]);
     ASSERT_TRUE(looksLikeTwin()) << "area " << indexOf(area);
     click(twin->TopBtn.back());
-    // Where the manager lets the twin grow, it takes the size that the real window kept.
-    twin.run([&] { twin->SetFrame(Desktop::kTile); });
-    ASSERT_TRUE(twin->help->wndHints.IsInside());
+    twin.manage(twin.window(), Desktop::kTile);
+    ASSERT_EQ(twin->Height(), Desktop::kTile.height - twin->help->wndHints.Height());
     EXPECT_TRUE(looksLikeTwin()) << "help in area " << indexOf(area);
     EXPECT_EQ(desktop.run({"xdotool", "search", "--onlyvisible", "--name", "^Hints$"}), "");
     click(twin->help->wndHints.bnClose, twin->help->wndHints);
+    twin.manage(twin.window(), Desktop::kTile);
     EXPECT_TRUE(looksLikeTwin()) << "help closed in area " << indexOf(area);
   }
 }
 
-// A Wayland compositor tells the program nothing of where its window is, so help shows inside the window,
-// below the page, and takes its room from the window's own height: the page keeps the room of the smallest
-// window. The compositor draws its screen into a window of the X server, and chooses where the program's
-// window goes.
-TEST_F(ProgramOnWayland, ShowsHelpInsideTheWindowsOwnHeight) {
+// The manager moves, maximises and puts back one window, and help stays below the page all along, where a
+// window of its own would be kept on the screen, over the page.
+TEST_F(ProgramOnADesktop, MovesAndMaximisesHelpWithThePageAsOneWindow) {
+  process.emplace(desktop.onDesktop({PARLEMO_PROGRAM}));
+  ASSERT_TRUE(follow([](Rect) { return true; }));
+  ASSERT_TRUE(looksLikeTwin()) << "the first screen";
+  click(twin->TopBtn.back());
+  const int drawer = twin->help->wndHints.Height();
+  ASSERT_TRUE(follow([&](Rect shown) { return shown.height == kLargePreset.height + drawer; }));
+  EXPECT_TRUE(windowsNamed("Hints").empty());
+  EXPECT_TRUE(looksLikeTwin()) << "help";
+
+  const Rect normal = twin->WindowFrame();
+  for (const int by : {250, -250}) {
+    const int from = twin->Top();
+    dragTitleBar(by);
+    ASSERT_TRUE(follow([&](Rect shown) { return shown.top != from && shown.size() == normal.size(); }));
+    EXPECT_TRUE(looksLikeTwin()) << "moved by " << by;
+  }
+  doubleClickTitleBar();
+  ASSERT_TRUE(follow([&](Rect shown) { return shown.height > normal.height; }));
+  EXPECT_EQ(twin->Height(), twin->WindowFrame().height - drawer);
+  // Under load the manager may show a maximised window's first frame for a while, so only the drawer's top
+  // edge is looked for, across the window at the page's foot.
+  const int edge = brightness(twin.pixel({twin->Width() / 2, twin->Height()}));
+  const auto edgeAtFoot = [&] {
+    int seen = 0;
+    for (int x = 0; x < twin->Width(); x += 8)
+      seen += std::abs(brightness(desktop.pixel({twin->Left() + x, twin->Frame().bottom()})) - edge) < 16;
+    return seen * 8 > twin->Width() * 9 / 10;
+  };
+  EXPECT_TRUE(eventually(edgeAtFoot)) << "maximised";
+  doubleClickTitleBar();
+  ASSERT_TRUE(follow([&](Rect shown) { return shown.size() == normal.size(); }));
+  EXPECT_TRUE(looksLikeTwin()) << "put back";
+
+  click(twin->help->wndHints.bnClose, twin->help->wndHints);
+  ASSERT_TRUE(follow([&](Rect shown) { return shown.height == kLargePreset.height; }));
+  EXPECT_TRUE(looksLikeTwin()) << "help closed";
+}
+
+// A Wayland compositor tells the program nothing of where its window is, and chooses where it goes; the
+// window grows by the drawer's height below the page. The compositor draws its screen into a window of the
+// X server.
+TEST_F(ProgramOnWayland, ShowsHelpBelowThePage) {
   const std::string socket = "wayland-parlemo";
   // Below its screen is room for the pointer, which the compositor follows only once it has come in.
   constexpr int kCompositorHeight = Desktop::kScreen.height - 24;
@@ -260,28 +367,56 @@ TEST_F(ProgramOnWayland, ShowsHelpInsideTheWindowsOwnHeight) {
            desktop.pixel({p.x, p.y + button.height / 2}) == kSelectionColor;
   };
   std::optional<Point> corner;
-  ASSERT_TRUE(eventually([&] {
-    for (int y = 0; y + button.height < Desktop::kScreen.height && !corner; ++y) {
-      for (int x = 0; x + button.width < Desktop::kScreen.width && !corner; ++x) {
-        if (chosenAt({x, y})) corner = Point{x, y};
+  const auto findCorner = [&] {
+    corner.reset();
+    return eventually([&] {
+      for (int y = 0; y + button.height < Desktop::kScreen.height && !corner; ++y) {
+        for (int x = 0; x + button.width < Desktop::kScreen.width && !corner; ++x) {
+          if (chosenAt({x, y})) corner = Point{x, y};
+        }
       }
-    }
-    return corner.has_value();
-  }));
+      return corner.has_value();
+    });
+  };
+  ASSERT_TRUE(findCorner());
+  // The pointer's moves and clicks are the compositor's, at its place as the compositor saw it come in.
+  const auto fromBelow = [&](Point to) -> CommandLine {
+    return {"mousemove",
+            "0",
+            std::to_string(Desktop::kScreen.height - 1),
+            "sleep",
+            "0.2",
+            "mousemove",
+            std::to_string(to.x),
+            std::to_string(to.y),
+            "sleep",
+            "0.2"};
+  };
+  // Dragged by its title bar to the top, where the compositor leaves the window room to grow.
+  const Point bar{corner->x + twin->Width() / 3, corner->y - 12};
+  CommandLine drag = fromBelow(bar);
+  drag.push_back("mousedown");
+  drag.push_back("1");
+  for (int y = bar.y - 20; y > 0; y -= 20) {
+    drag.insert(drag.end(), {"sleep", "0.03", "mousemove", std::to_string(bar.x), std::to_string(y)});
+  }
+  drag.insert(drag.end(), {"sleep", "0.2", "mouseup", "1"});
+  xdotool(drag);
+  ASSERT_TRUE(eventually([&] { return findCorner() && corner->y < bar.y; }));
 
-  // The click is the compositor's, at the pointer's place as it saw it come in.
-  const Point help = twin->TopBtn.back().Frame().movedBy(*corner).center();
-  xdotool({"mousemove", "0", std::to_string(Desktop::kScreen.height - 1), "sleep", "0.2", "mousemove",
-           std::to_string(help.x), std::to_string(help.y), "sleep", "0.2", "click", "1"});
+  CommandLine press = fromBelow(twin->TopBtn.back().Frame().movedBy(*corner).center());
+  press.insert(press.end(), {"click", "1"});
+  xdotool(press);
   twin.click(twin->TopBtn.back());
   const HelpWindow& hints = twin->help->wndHints;
-  ASSERT_TRUE(hints.IsInside());
+  ASSERT_TRUE(hints.Visible());
   ASSERT_EQ(twin->Frame().size(), kLargePreset);
-  // The white of help's text, below the page, where the page's boxes stood.
+  // The white of help's text, below the page.
   const Rect text = hints.edHints.Frame().movedBy({hints.Left() - twin->Left(), hints.Top() - twin->Top()});
-  ASSERT_EQ(twin->Pages.Frame().bottom(), kSmallestWindow.height);
-  EXPECT_GT(text.top, kSmallestWindow.height);
+  ASSERT_EQ(hints.Height(), 200);
+  EXPECT_GT(text.top, kLargePreset.height);
   const Point seen{corner->x + text.center().x, corner->y + text.center().y};
+  ASSERT_LT(seen.y, kCompositorHeight);
   EXPECT_TRUE(eventually([&] { return desktop.pixel(seen) == kWhite; }));
   process.reset();
 }
@@ -297,15 +432,7 @@ TEST_F(Program, UnderAThemeWithFontsInPointsAMessageBoxShowsItsCaption) {
   ASSERT_EQ(twin.messages.size(), 1U);
 
   const auto messageBox = [&]() -> std::optional<Rect> {
-    const std::string found = desktop.run({"xdotool", "search", "--onlyvisible", "--name", "^Parlemo$"});
-    for (const std::string& window : text::split(text::trim(found), "\n")) {
-      const std::string info = desktop.run({"xwininfo", "-id", window});
-      if (info.find("Width:") == std::string::npos) continue;  // gone meanwhile
-      const auto field = [&](const std::string& name) {
-        return std::stoi(info.substr(info.find(name) + name.size()));
-      };
-      const Rect area{field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
-                      field("Height:")};
+    for (const Rect area : windowsNamed("Parlemo")) {
       if (area.width < twin->Width()) return area;
     }
     return std::nullopt;

@@ -85,6 +85,13 @@ Desktop::Desktop(Manager manager) {
   const std::string home = "HOME=" + files_.path().string();
   if (manager == Manager::Stacking) {
     windowManager_.emplace(onDesktop({home, "openbox", "--startup", "touch " + ready.string()}), "/dev/null");
+  } else if (manager == Manager::Desktop) {
+    windowManager_.emplace(onDesktop({home, "mutter", "--x11"}), "/dev/null");
+    // Ready once it has named itself the screen's manager.
+    const auto named = [&] {
+      return run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos;
+    };
+    if (eventually(named)) writeFile(ready, "");
   } else {
     const auto config = files_.path() / "i3.config";
     writeFile(config, "# i3 config file (v4)\nfont pango:monospace 8\ndefault_border none\ngaps outer " +

@@ -48,6 +48,8 @@ public:
   enum class Manager {
     Stacking,  // one that places windows where they ask to be
     Tiling,    // one that gives a window the tile, without a frame, and keeps it at that size
+    Desktop,   // a desktop's own, mutter: a double click on a title bar maximises, and windows stay on the
+               // screen
     None,      // for a program that brings the desktop of its own, such as a Wayland compositor
   };
 

@@ -46,8 +46,7 @@ void Driver::launch(const DiskCalls& disk) {
     all.insert(all.end(), launch_.otherScreens.begin(), launch_.otherScreens.end());
     return all;
   };
-  window_ = std::make_unique<wndMain>(
-      Environment{foldersIn(home()), screens, launch_.seed, launch_.placesWindows, disk});
+  window_ = std::make_unique<wndMain>(Environment{foldersIn(home()), screens, launch_.seed, disk});
   settle();
 }
 

@@ -16,7 +16,6 @@ struct Launch {
   Rect screen{0, 22, 2200, 1500};
   std::vector<Rect> otherScreens;  // beside the main one, which is `screen`
   std::uint64_t seed = 1;
-  bool placesWindows = true;  // false: as where the window manager decides where windows go
 };
 
 // The settings file that a launch finds, in that home folder.

@@ -9,12 +9,8 @@ namespace {
 // Each gives help another place: a drawer, a drawer that takes room from the window, the small window.
 constexpr Rect kScreens[] = {{0, 22, 2200, 1500}, {0, 22, 1280, 850}, {0, 0, 1024, 740}};
 
-// On a quarter of the runs the program has no say in where its windows go, and help stays inside the window.
 Launch launchFor(std::uint64_t seed) {
-  return {.firstRun = true,
-          .screen = kScreens[seed % std::size(kScreens)],
-          .seed = seed,
-          .placesWindows = seed / std::size(kScreens) % 4 != 0};
+  return {.firstRun = true, .screen = kScreens[seed % std::size(kScreens)], .seed = seed};
 }
 
 template <typename Kind>

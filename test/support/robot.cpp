@@ -47,7 +47,7 @@ Qt::KeyboardModifiers toQt(Modifier modifier) {
 // An open pop-up menu takes all input.
 QWindow* inputWindow(Window& window) {
   QWidget* popup = QApplication::activePopupWidget();
-  return (popup ? popup : &window.widget())->windowHandle();
+  return (popup ? popup : window.widget().window())->windowHandle();
 }
 
 void sendMouse(QTest::MouseAction action, Window& window, Point point, Modifier modifier) {
@@ -195,11 +195,6 @@ void Robot::settle() {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void Robot::awaitAnswers() {
-  using namespace std::chrono_literals;
-  letTimePass(300ms);
-}
-
 void Robot::letTimePass(std::chrono::milliseconds time) {
   if (Wait::clockStopped()) {
     Wait::passTime(time);
@@ -218,6 +213,12 @@ void Robot::manage(Window& window, Rect frame) {
   window.widget().windowHandle()->setGeometry(toQt(frame));
   using namespace std::chrono_literals;
   // Longer than a drag takes to settle.
+  letTimePass(100ms);
+}
+
+void Robot::restore(Window& window) {
+  window.widget().showNormal();
+  using namespace std::chrono_literals;
   letTimePass(100ms);
 }
 

@@ -50,11 +50,11 @@ public:
   void activate(Window& window);
   // Lets the event loop run until it has nothing left to do.
   void settle();
-  // Lets the time pass in which the window system answers a new frame, and handles the answers.
-  void awaitAnswers();
   // As a window manager does, in answer to a frame that the program asks for or of its own accord, such as
   // when the user drags the window: gives the window this frame, and tells the program.
   void manage(Window& window, Rect frame);
+  // As a window manager does when the user puts a maximised window back.
+  void restore(Window& window);
   // As a tiling window manager does: keeps the window at this frame from now on, whatever the program asks.
   void keepAt(Window& window, Rect frame);
   // By the system's clock, or by the windows' own where that is stopped, and handles what comes of it.
