@@ -131,6 +131,11 @@ int main(int argc, char** argv) {
     }
     faults += static_cast<long>(happened.faults.size());
   }
+  const auto& tally = monkey.tally();
+  std::printf("%ld writes: %ld landed, %ld refused as planned, %ld refused otherwise\n", tally.writes,
+              tally.landed, tally.refusedAsPlanned, tally.refusedOtherwise);
+  std::printf("%ld planned refusals, kills and stops: %ld fired, %ld not fired\n", tally.planned, tally.fired,
+              tally.planned - tally.fired);
   std::fputs(lastLine(events, faults).c_str(), stdout);
   return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

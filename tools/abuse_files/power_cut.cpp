@@ -1,0 +1,157 @@
+#include "power_cut.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <system_error>
+
+#include "layout.h"
+
+namespace parlemo::abuse {
+namespace {
+
+// The copies of a damaged file of 5 MB, and a few more.
+constexpr off_t kLargest = 64 << 20;
+
+std::optional<std::string> readWhole(int descriptor) {
+  struct stat found {};
+  if (::fstat(descriptor, &found) != 0 || !S_ISREG(found.st_mode) || found.st_size > kLargest)
+    return std::nullopt;
+  std::string bytes(static_cast<size_t>(found.st_size), '\0');
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t read = ::pread(descriptor, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+    if (read <= 0) break;
+    got += read;
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+std::optional<std::string> readPath(const fs::path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  auto bytes = readWhole(descriptor);
+  ::close(descriptor);
+  return bytes;
+}
+
+std::string shown(const std::optional<std::string>& bytes) {
+  if (!bytes) return "no file";
+  return "a file of " + std::to_string(bytes->size()) + " bytes";
+}
+
+}  // namespace
+
+std::map<fs::path, PowerCut::Inode> PowerCut::standing() const {
+  std::map<fs::path, Inode> entries;
+  for (const fs::path& folder : folders_) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+      struct stat found {};
+      if (::lstat(entry->path().c_str(), &found) == 0) entries[entry->path()] = {found.st_dev, found.st_ino};
+    }
+  }
+  return entries;
+}
+
+void PowerCut::begin(const fs::path& file, const fs::path& named, const std::vector<fs::path>& folders) {
+  watching_ = true;
+  file_ = file;
+  named_ = named;
+  folders_ = folders;
+  safeNames_ = standing();
+  safeBytes_.clear();
+  written_.clear();
+  for (const auto& [path, inode] : safeNames_) {
+    if (auto bytes = readPath(path)) safeBytes_[inode] = std::move(*bytes);
+  }
+  before_ = safeBytes_;
+  old_ = safeNames_.contains(file_) ? bytesOf({"", safeNames_}, file_) : std::nullopt;
+}
+
+void PowerCut::wrote(int descriptor, const void* bytes, ssize_t count) {
+  struct stat found {};
+  if (!watching_ || count <= 0 || ::fstat(descriptor, &found) != 0) return;
+  written_[{found.st_dev, found.st_ino}].append(static_cast<const char*>(bytes), count);
+}
+
+void PowerCut::synced(int descriptor) {
+  struct stat found {};
+  if (!watching_ || ::fstat(descriptor, &found) != 0) return;
+  // The descriptor may be open for writing only.
+  const int reading = ::open(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), O_RDONLY | O_CLOEXEC);
+  if (reading < 0) return;
+  if (auto bytes = readWhole(reading)) safeBytes_[{found.st_dev, found.st_ino}] = std::move(*bytes);
+  ::close(reading);
+}
+
+void PowerCut::folderSynced(int descriptor) {
+  if (!watching_) return;
+  std::error_code error;
+  const fs::path folder = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+  if (error) return;
+  std::erase_if(safeNames_, [&](const auto& entry) { return entry.first.parent_path() == folder; });
+  for (const auto& [path, inode] : standing()) {
+    if (path.parent_path() == folder) safeNames_[path] = inode;
+  }
+}
+
+std::optional<std::string> PowerCut::bytesOf(const Cut& cut, const fs::path& path) const {
+  const auto entry = cut.entries.find(path);
+  if (entry == cut.entries.end()) return std::nullopt;
+  const auto bytes = safeBytes_.find(entry->second);
+  // A file made by the write whose bytes were never synced comes back empty.
+  return bytes == safeBytes_.end() ? std::string() : bytes->second;
+}
+
+bool PowerCut::isCopyAside(const fs::path& path) const {
+  const std::string name = path.filename().string();
+  return name.starts_with(named_.filename().string() + ".unread") ||
+         name.starts_with(file_.filename().string() + ".unread");
+}
+
+std::optional<std::string> PowerCut::safeBytes() const { return bytesOf({"", safeNames_}, file_); }
+
+std::vector<std::string> PowerCut::check(const std::string& when) const {
+  std::vector<std::string> faults;
+  if (!watching_) return faults;
+  const Cut cuts[] = {{"the names as last synced", safeNames_}, {"the names as they stand", standing()}};
+  for (const Cut& cut : cuts) {
+    const std::string at = "a power cut " + when + ", keeping " + cut.names + ", leaves ";
+    const auto left = bytesOf(cut, file_);
+    bool isNew = false;
+    if (left != old_) {
+      for (const auto& [inode, bytes] : written_) isNew |= left == bytes;
+      const auto layout = left ? readLayout(*left) : std::nullopt;
+      if (!isNew || !layout || !layout->whole) {
+        faults.push_back(at + shown(left) + " where the file was " + shown(old_) +
+                         ", neither the old file nor a new one whole");
+        continue;
+      }
+    }
+    // A damaged file is replaced only once a copy of it is safe under its own name.
+    const auto oldLayout = old_ ? readLayout(*old_) : std::nullopt;
+    const bool oldDamaged = old_ && !old_->empty() && (!oldLayout || !oldLayout->whole);
+    bool copied = false;
+    for (const auto& [path, inode] : cut.entries) {
+      if (!isCopyAside(path)) continue;
+      const auto kept = bytesOf(cut, path);
+      if (kept && old_ && *kept == *old_) copied = true;
+      // A copy aside is named only once it is whole: the same bytes as a file that stood before the write.
+      bool isWhole = false;
+      for (const auto& [before, bytes] : before_) isWhole |= kept && *kept == bytes;
+      if (!isWhole)
+        faults.push_back(at + path.filename().string() + " as " + shown(kept) +
+                         ", a copy aside that is not whole");
+    }
+    if (isNew && oldDamaged && !copied)
+      faults.push_back(at + "the new file in place of a damaged one of " + std::to_string(old_->size()) +
+                       " bytes, of which no copy aside is safe");
+  }
+  return faults;
+}
+
+}  // namespace parlemo::abuse
