@@ -109,11 +109,14 @@ bool readByte(int from, int timeout) {
 }  // namespace
 
 std::string FileMonkey::Sabotage::told() const {
+  const std::string only = noLinks ? "on a disk without links" : "";
+  const std::string links = noLinks ? only + ", " : "";
   if (kills) {
-    return std::string("killed ") + (afterTheCall ? "after" : "before") + " its call " +
+    return links + "killed " + (afterTheCall ? "after" : "before") + " its call " +
            std::to_string(occurrence) + " to the disk";
   }
-  return std::string(kCalls[static_cast<int>(call)]) + " number " + std::to_string(occurrence) +
+  if (error == 0) return only;
+  return links + std::string(kCalls[static_cast<int>(call)]) + " number " + std::to_string(occurrence) +
          " is refused with " + reasonOf(error);
 }
 
@@ -229,14 +232,15 @@ FileMonkey::Event FileMonkey::act(const std::function<void(const std::string&)>&
   if (sabotage) change.what += ", " + sabotage->told();
   beginning(change.what);
   if (change.refusedByPage) return {change.what, faults_};
-  if (sabotage) ++tally_.planned;
+  const bool planned = sabotage && (sabotage->kills || sabotage->error != 0);
+  if (planned) ++tally_.planned;
   if (sabotage && sabotage->kills) {
     kill(copy, change, *sabotage);
   } else {
     Sabotage none;
     Sabotage& used = sabotage ? *sabotage : none;
     perform(copy, change, callsFor(used), sabotage ? &used : nullptr);
-    if (sabotage && sabotage->delivered) ++tally_.fired;
+    if (planned && sabotage->delivered) ++tally_.fired;
   }
   checkNewEntries(entries, fileBefore, sabotage && sabotage->kills);
   checkKeptAside();
@@ -254,17 +258,18 @@ FileMonkey::Hindrances FileMonkey::hindrances(const Standing& file) const {
 
 // One write in four meets a refusal or a kill, at a call that a write makes.
 std::optional<FileMonkey::Sabotage> FileMonkey::anySabotage(const Standing& file) {
+  // Only a damaged file is linked, to keep it aside, and only then are a file and a folder synced twice.
+  const bool damaged = file.isDamaged() && !hasWholeCopyOf(file);
   const int roll = random_.below(100);
-  if (roll >= 25) return std::nullopt;
   Sabotage sabotage;
+  sabotage.noLinks = damaged && random_.below(3) == 0;
+  if (roll >= 25) return sabotage.noLinks ? std::optional(sabotage) : std::nullopt;
   sabotage.kills = roll >= 15;
   if (sabotage.kills) {
     sabotage.occurrence = random_.InRange(1, callsOfAWrite_);
     sabotage.afterTheCall = random_.below(2) == 0;
     return sabotage;
   }
-  // Only a damaged file is linked, to keep it aside, and only then are a file and a folder synced twice.
-  const bool damaged = file.isDamaged() && !hasWholeCopyOf(file);
   std::vector<Sabotage::Call> calls = {Sabotage::Call::Write, Sabotage::Call::SyncFile, Sabotage::Call::Close,
                                        Sabotage::Call::Rename, Sabotage::Call::SyncFolder};
   if (damaged) calls.push_back(Sabotage::Call::Link);
@@ -412,6 +417,10 @@ auto FileMonkey::hooked(Sabotage& sabotage, Sabotage::Call call, Real real, Reco
     const int seen = ++sabotage.seen[static_cast<int>(call)];
     const bool killsHere = sabotage.kills && ++sabotage.seenAll == sabotage.occurrence;
     if (killsHere && !sabotage.afterTheCall) die();
+    if (sabotage.noLinks && call == Sabotage::Call::Link) {
+      errno = EPERM;
+      return decltype(real(arguments...))(-1);
+    }
     const bool refuses =
         !sabotage.kills && sabotage.error != 0 && call == sabotage.call && seen == sabotage.occurrence;
     using Result = decltype(real(arguments...));

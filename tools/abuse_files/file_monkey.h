@@ -67,6 +67,7 @@ private:
     enum class Call { Write, SyncFile, Close, Rename, Link, SyncFolder };
     bool kills = false;
     bool afterTheCall = false;  // of a kill
+    bool noLinks = false;       // the file system refuses every link, as some do
     Call call = Call::SyncFile;
     int occurrence = 1;  // of this call, or of any for a kill
     int error = 0;
