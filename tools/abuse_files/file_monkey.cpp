@@ -177,7 +177,7 @@ FileMonkey::Told FileMonkey::Told::parse(const std::string& line) {
   return told;
 }
 
-FileMonkey::FileMonkey(std::uint64_t seed) : random_(seed), scene_(random_) {
+FileMonkey::FileMonkey(std::uint64_t seed, Lie lie) : random_(seed), lie_(lie), scene_(random_) {
   copies_.resize(random_.InRange(2, 3));
   for (size_t copy = 0; copy < copies_.size(); ++copy) {
     copies_[copy].number = static_cast<int>(copy) + 1;
@@ -447,23 +447,29 @@ auto FileMonkey::hooked(Sabotage& sabotage, Sabotage::Call call, Real real, Reco
 
 DiskCalls FileMonkey::callsFor(Sabotage& sabotage) {
   const auto none = [](auto...) {};
+  const auto done = [](auto...) { return 0; };
+  const std::function<int(int)> syncFile = lie_ == Lie::NoSync ? done : std::function<int(int)>(::fdatasync);
+  const std::function<int(int)> syncFolder =
+      lie_ == Lie::NoFolderSync ? done : std::function<int(int)>(::fsync);
+  std::function<int(const char*, const char*)> rename = ::rename;
+  if (lie_ == Lie::DroppedRename) rename = done;
+  if (lie_ == Lie::RefusedRename) rename = [](auto...) { return errno = EIO, -1; };
   DiskCalls calls;
   calls.write = hooked(sabotage, Sabotage::Call::Write, ::write,
                        [this](ssize_t wrote, int descriptor, const void* bytes, size_t) {
                          powerCut_.wrote(descriptor, bytes, wrote);
                        });
-  calls.syncFile =
-      hooked(sabotage, Sabotage::Call::SyncFile, ::fdatasync, [this](int synced, int descriptor) {
-        if (synced == 0) powerCut_.synced(descriptor);
-      });
+  calls.syncFile = hooked(sabotage, Sabotage::Call::SyncFile, syncFile, [this](int synced, int descriptor) {
+    if (synced == 0 && lie_ != Lie::NoSync) powerCut_.synced(descriptor);
+  });
   calls.close = hooked(sabotage, Sabotage::Call::Close, ::close, none);
-  calls.rename = hooked(sabotage, Sabotage::Call::Rename, ::rename, [this](int renamed, auto...) {
+  calls.rename = hooked(sabotage, Sabotage::Call::Rename, rename, [this](int renamed, auto...) {
     if (renamed == 0) renamedAt_ = now();
   });
   calls.link = hooked(sabotage, Sabotage::Call::Link, calls.link, none);
   calls.syncFolder =
-      hooked(sabotage, Sabotage::Call::SyncFolder, ::fsync, [this](int synced, int descriptor) {
-        if (synced == 0) powerCut_.folderSynced(descriptor);
+      hooked(sabotage, Sabotage::Call::SyncFolder, syncFolder, [this](int synced, int descriptor) {
+        if (synced == 0 && lie_ != Lie::NoFolderSync) powerCut_.folderSynced(descriptor);
       });
   return calls;
 }

@@ -22,7 +22,10 @@ namespace parlemo::abuse {
 
 class FileMonkey {
 public:
-  explicit FileMonkey(std::uint64_t seed);
+  // A disk that lies to the program, so that a run shows what the monkey finds of a program that made the
+  // same mistake: syncs that sync nothing, or a rename that is dropped or always refused.
+  enum class Lie { None, NoSync, NoFolderSync, DroppedRename, RefusedRename };
+  explicit FileMonkey(std::uint64_t seed, Lie lie = Lie::None);
 
   struct Event {
     std::string what;
@@ -163,6 +166,7 @@ private:
   }
 
   Random random_;
+  Lie lie_;
   Scene scene_;
   std::vector<Copy> copies_;
   Ledger ledger_;
