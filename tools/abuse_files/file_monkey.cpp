@@ -61,14 +61,7 @@ bool isTemporaryOf(const fs::path& entry, const fs::path& file) {
   const std::string stem = file.filename().string() + ".";
   if (!name.starts_with(stem)) return false;
   const std::string rest = name.substr(stem.size());
-  return rest != "lock" && !rest.starts_with("unread");
-}
-
-bool isCopyAsideOf(const fs::path& entry, const fs::path& file) {
-  const std::string name = entry.filename().string();
-  const std::string copy = file.filename().string() + ".unread";
-  // A copy being made under a temporary name is not one yet.
-  return name.starts_with(copy) && (name == copy || name[copy.size()] == '-');
+  return rest != "lock" && !isCopyAsideOf(entry, file);
 }
 
 bool hasCaseTwins(const ListsByName& lists) {
@@ -389,8 +382,6 @@ void FileMonkey::beforeCall(Sabotage::Call call) {
   ++calls_;
   const std::string what(kCalls[static_cast<int>(call)]);
   crashCheck("before " + what);
-  if (call == Sabotage::Call::Rename && checksTheLock_ && !isLockHeld())
-    fault("renamed a file while no copy held the lock");
   if (hold_ && !hold_->done && hold_->call == call) {
     hold_->done = true;
     if (writeByte(hold_->reached)) readByte(hold_->go, -1);
@@ -454,6 +445,13 @@ DiskCalls FileMonkey::callsFor(Sabotage& sabotage) {
   std::function<int(const char*, const char*)> rename = ::rename;
   if (lie_ == Lie::DroppedRename) rename = done;
   if (lie_ == Lie::RefusedRename) rename = [](auto...) { return errno = EIO, -1; };
+  // Another copy of the program that tried the lock now would have to wait.
+  rename = [this, rename](const char* from, const char* to) {
+    if (!isLockHeld())
+      fault("renamed " + fs::path(from).filename().string() + " to " + fs::path(to).filename().string() +
+            " while no copy held the lock");
+    return rename(from, to);
+  };
   DiskCalls calls;
   calls.write = hooked(sabotage, Sabotage::Call::Write, ::write,
                        [this](ssize_t wrote, int descriptor, const void* bytes, size_t) {
@@ -586,8 +584,9 @@ std::string FileMonkey::causeOf(const Told& refused, const Hindrances& in, const
     return "";
   }
   if (refused.is("not kept aside") && (namesACopy || namesTheFolder) && was.isDamaged())
-    return either(refusedCall({Call::Link, Call::Write, Call::SyncFile, Call::Close, Call::SyncFolder}),
-                  either(readOnly, full));
+    return either(
+        refusedCall({Call::Link, Call::Write, Call::SyncFile, Call::Close, Call::Rename, Call::SyncFolder}),
+        either(readOnly, full));
   if (refused.is("lock not taken") && namesTheLock && in.lockIsALink && refused.error == ELOOP)
     return "the lock file is a link";
   if (refused.is("in use") && namesTheLock && in.lockHeldElsewhere) return "another copy holds the lock";
@@ -866,7 +865,9 @@ FileMonkey::Event FileMonkey::writeAtOnce(Copy& held, Copy& other,
   heldChange.restarts = otherChange.restarts = false;
   Hold hold;
   hold.call = random_.below(2) == 0 ? Sabotage::Call::SyncFile : Sabotage::Call::Rename;
-  const int variant = random_.below(3);
+  // The lock file is removed only from a copy that has yet to ask whether it still holds the named lock, as
+  // nothing can keep the outside from removing it between that question and the rename.
+  const int variant = random_.below(hold.call == Sabotage::Call::Rename ? 2 : 3);
   hold.slowly = variant == 2;
   constexpr std::string_view kVariants[] = {", which gives up", ", which waits",
                                             ", which waits while the lock file is removed"};

@@ -173,11 +173,10 @@ private:
   Tally tally_;
   PowerCut powerCut_;
   Hold* hold_ = nullptr;
-  int reportTo_ = -1;          // in a copy's own process, where its faults go
-  long long renamedAt_ = 0;    // of this process's last rename, on the system's clock
-  int callsOfAWrite_ = 5;      // as the last write that landed made them
-  int calls_ = 0;              // of the current write
-  bool checksTheLock_ = true;  // at every rename
+  int reportTo_ = -1;        // in a copy's own process, where its faults go
+  long long renamedAt_ = 0;  // of this process's last rename, on the system's clock
+  int callsOfAWrite_ = 5;    // as the last write that landed made them
+  int calls_ = 0;            // of the current write
   struct Kept {
     std::string bytes;
     mode_t mode;

@@ -44,6 +44,15 @@ std::string shown(const std::optional<std::string>& bytes) {
 
 }  // namespace
 
+bool isCopyAsideOf(const fs::path& entry, const fs::path& file) {
+  const std::string name = entry.filename().string();
+  const std::string copy = file.filename().string() + ".unread";
+  if (!name.starts_with(copy)) return false;
+  const std::string number = name.substr(copy.size());
+  return number.empty() || (number.size() > 1 && number[0] == '-' &&
+                            number.find_first_not_of("0123456789", 1) == std::string::npos);
+}
+
 std::map<fs::path, PowerCut::Inode> PowerCut::standing() const {
   std::map<fs::path, Inode> entries;
   for (const fs::path& folder : folders_) {
@@ -108,9 +117,7 @@ std::optional<std::string> PowerCut::bytesOf(const Cut& cut, const fs::path& pat
 }
 
 bool PowerCut::isCopyAside(const fs::path& path) const {
-  const std::string name = path.filename().string();
-  return name.starts_with(named_.filename().string() + ".unread") ||
-         name.starts_with(file_.filename().string() + ".unread");
+  return isCopyAsideOf(path, named_) || isCopyAsideOf(path, file_);
 }
 
 std::optional<std::string> PowerCut::safeBytes() const { return bytesOf({"", safeNames_}, file_); }

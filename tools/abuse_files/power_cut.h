@@ -17,6 +17,9 @@ namespace parlemo::abuse {
 
 namespace fs = std::filesystem;
 
+// NAME.unread, NAME.unread-2, ...: a copy aside of the file NAME, and not one still being made.
+bool isCopyAsideOf(const fs::path& entry, const fs::path& file);
+
 class PowerCut {
 public:
   // A write begins that puts a new version of `file` in place, beside which the copies aside of `named`
