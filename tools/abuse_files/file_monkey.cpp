@@ -447,12 +447,20 @@ DiskCalls FileMonkey::callsFor(Sabotage& sabotage) {
   if (lie_ == Lie::RefusedRename) rename = [](auto...) { return errno = EIO, -1; };
   // Another copy of the program that tried the lock now would have to wait.
   rename = [this, rename](const char* from, const char* to) {
+    if (lie_ == Lie::EarlyUnlock) ::flock(locked_, LOCK_UN);
     if (!isLockHeld())
       fault("renamed " + fs::path(from).filename().string() + " to " + fs::path(to).filename().string() +
             " while no copy held the lock");
     return rename(from, to);
   };
   DiskCalls calls;
+  calls.lock = [this](int descriptor, int operation) {
+    locked_ = descriptor;
+    return lie_ == Lie::NoLock ? 0 : ::flock(descriptor, operation);
+  };
+  calls.setMode = [this](int descriptor, mode_t mode) {
+    return lie_ == Lie::NoMode ? 0 : ::fchmod(descriptor, mode);
+  };
   calls.write = hooked(sabotage, Sabotage::Call::Write, ::write,
                        [this](ssize_t wrote, int descriptor, const void* bytes, size_t) {
                          powerCut_.wrote(descriptor, bytes, wrote);

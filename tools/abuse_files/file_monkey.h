@@ -23,8 +23,9 @@ namespace parlemo::abuse {
 class FileMonkey {
 public:
   // A disk that lies to the program, so that a run shows what the monkey finds of a program that made the
-  // same mistake: syncs that sync nothing, or a rename that is dropped or always refused.
-  enum class Lie { None, NoSync, NoFolderSync, DroppedRename, RefusedRename };
+  // same mistake: syncs that sync nothing, a rename that is dropped or always refused, a lock that locks
+  // nothing or is let go before the rename, or permissions that are never set.
+  enum class Lie { None, NoSync, NoFolderSync, DroppedRename, RefusedRename, NoLock, EarlyUnlock, NoMode };
   explicit FileMonkey(std::uint64_t seed, Lie lie = Lie::None);
 
   struct Event {
@@ -177,6 +178,7 @@ private:
   long long renamedAt_ = 0;  // of this process's last rename, on the system's clock
   int callsOfAWrite_ = 5;    // as the last write that landed made them
   int calls_ = 0;            // of the current write
+  int locked_ = -1;          // the descriptor of the lock taken last
   struct Kept {
     std::string bytes;
     mode_t mode;

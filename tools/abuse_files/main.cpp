@@ -1,7 +1,8 @@
 // abuse-files EVENTS SEED [LIE]: lets copies of the program, something outside and a failing disk loose on
 // the settings file, best in the sanitizer build. Fails if anything crashes or waits for good, or if the file
 // or what the copies were told goes against the rules of the settings file. A seed repeats its run; with
-// ABUSE_FILES_TRACE set, every event is printed.
+// ABUSE_FILES_TRACE set, every event is printed. With a LIE, the disk lies to the program in that one way,
+// and the run shows what the monkey says of a program that makes that mistake.
 #include <signal.h>
 #include <unistd.h>
 
@@ -101,10 +102,14 @@ int main(int argc, char** argv) {
   const std::map<std::string, FileMonkey::Lie> lies = {{"no-sync", FileMonkey::Lie::NoSync},
                                                        {"no-folder-sync", FileMonkey::Lie::NoFolderSync},
                                                        {"dropped-rename", FileMonkey::Lie::DroppedRename},
-                                                       {"refused-rename", FileMonkey::Lie::RefusedRename}};
+                                                       {"refused-rename", FileMonkey::Lie::RefusedRename},
+                                                       {"no-lock", FileMonkey::Lie::NoLock},
+                                                       {"early-unlock", FileMonkey::Lie::EarlyUnlock},
+                                                       {"no-mode", FileMonkey::Lie::NoMode}};
   if ((argc != 3 && argc != 4) || (argc == 4 && !lies.contains(argv[3]))) {
-    std::fputs("usage: abuse-files EVENTS SEED [no-sync|no-folder-sync|dropped-rename|refused-rename]\n",
-               stderr);
+    std::fputs("usage: abuse-files EVENTS SEED [LIE]\nLIE: one of", stderr);
+    for (const auto& [name, lie] : lies) std::fprintf(stderr, " %s", name.c_str());
+    std::fputs("\n", stderr);
     return 2;
   }
   const long events = std::atol(argv[1]);
