@@ -382,7 +382,7 @@ void FileMonkey::beforeCall(Sabotage::Call call) {
   ++calls_;
   const std::string what(kCalls[static_cast<int>(call)]);
   crashCheck("before " + what);
-  if (hold_ && !hold_->done && hold_->call == call) {
+  if (hold_ && !hold_->done && hold_->call == call && ++hold_->seen == hold_->occurrence) {
     hold_->done = true;
     if (writeByte(hold_->reached)) readByte(hold_->go, -1);
   } else if (hold_ && hold_->done && hold_->slowly && call == Sabotage::Call::SyncFile) {
@@ -522,7 +522,8 @@ void FileMonkey::judge(Copy& copy, Change& change, const Told& told, const Stand
     ++tally_.landed;
     checkWritten(before, after, copy, change, "told " + told.words());
     checkLedger(after, change.told, false);
-    removeLeftovers();
+    // A write that finds its bytes in the file writes nothing, and may find a folder that it cannot clean.
+    if (!in.readOnly) removeLeftovers();
     copy.settings = change.next;
     copy.choices = change.choices;
     copy.seen = after.bytes;
@@ -700,8 +701,9 @@ bool FileMonkey::hasWholeCopyOf(const Standing& file) const {
   for (const fs::path& entry : scene_.everything()) {
     if (!isCopyAsideOf(entry, scene_.file()) && !isCopyAsideOf(entry, followedBySystem(scene_.file())))
       continue;
+    // Its permissions were the file's when it was made; the file's may have changed since.
     const Standing copy = look(entry);
-    if (copy.kind == Standing::Kind::File && copy.bytes == file.bytes && copy.mode == file.mode) return true;
+    if (copy.kind == Standing::Kind::File && copy.bytes == file.bytes) return true;
   }
   return false;
 }
@@ -877,6 +879,10 @@ FileMonkey::Event FileMonkey::writeAtOnce(Copy& held, Copy& other,
   // nothing can keep the outside from removing it between that question and the rename.
   const int variant = random_.below(hold.call == Sabotage::Call::Rename ? 2 : 3);
   hold.slowly = variant == 2;
+  // A damaged file's copy aside is made and named first, under the lock that the write began with: the lock
+  // file is removed only once the copy is named, at the new version's sync.
+  const Standing found = look(scene_.file());
+  if (variant == 2 && found.isDamaged() && !hasWholeCopyOf(found)) hold.occurrence = 2;
   constexpr std::string_view kVariants[] = {", which gives up", ", which waits",
                                             ", which waits while the lock file is removed"};
   const std::string what = heldChange.what + ", stopped at " +

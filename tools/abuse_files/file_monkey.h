@@ -86,6 +86,8 @@ private:
   // A copy that stops at a call in the middle of its write, with the lock held, until it is let go.
   struct Hold {
     Sabotage::Call call = Sabotage::Call::SyncFile;
+    int occurrence = 1;  // of the call
+    int seen = 0;
     int reached = -1;  // told a byte when it stops
     int go = -1;       // read for a byte before it goes on
     bool done = false;
