@@ -25,7 +25,6 @@ public:
   // A write begins that puts a new version of `file` in place, beside which the copies aside of `named`
   // lie, in these folders.
   void begin(const fs::path& file, const fs::path& named, const std::vector<fs::path>& folders);
-  bool isWatching() const { return watching_; }
   void end() { watching_ = false; }
 
   void wrote(int descriptor, const void* bytes, ssize_t count);
