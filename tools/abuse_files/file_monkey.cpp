@@ -649,7 +649,7 @@ void FileMonkey::checkRefused(const Told& refused, const Standing& before, const
   if (!refused.is("changed by the other copy")) return;
   const auto read = before.layout();
   const ListsByName lists = read ? read->lists : ListsByName();
-  if (read && read->whole && listsByName(next) != lists)
+  if (read && read->whole && !read->twoOfOneName && listsByName(next) != lists)
     fault(told + ", but the copy then shows other lists than the file holds");
   if (hasCaseTwins(listsByName(next))) fault(told + ", and the copy then shows two lists of one name");
   // The change is not made, so the copy must not show it, or a later write would make it after all.
