@@ -134,6 +134,8 @@ FileMonkey::Told FileMonkey::toldOf(const std::optional<WriteFault>& fault) {
   }
   constexpr std::string_view kConflicts[] = {"its name taken by ", "no room", "changed meanwhile: "};
   if (const auto* conflict = std::get_if<faults::OtherCopysChange>(&*fault))
+    told.conflictList = conflict->conflict.list;
+  if (const auto* conflict = std::get_if<faults::OtherCopysChange>(&*fault))
     told.conflict =
         std::string(kConflicts[static_cast<int>(conflict->conflict.kind)]) + conflict->conflict.list;
   return told;
@@ -147,7 +149,7 @@ std::string FileMonkey::Told::words() const {
 
 std::string FileMonkey::Told::line() const {
   return std::to_string(refused) + '\x1f' + kind + '\x1f' + file.string() + '\x1f' + std::to_string(error) +
-         '\x1f' + std::to_string(static_cast<int>(type)) + '\x1f' + conflict;
+         '\x1f' + std::to_string(static_cast<int>(type)) + '\x1f' + conflict + '\x1f' + conflictList;
 }
 
 FileMonkey::Told FileMonkey::Told::parse(const std::string& line) {
@@ -159,7 +161,7 @@ FileMonkey::Told FileMonkey::Told::parse(const std::string& line) {
       parts.back() += c;
     }
   }
-  parts.resize(6);
+  parts.resize(7);
   Told told;
   told.refused = parts[0] == "1";
   told.kind = parts[1];
@@ -167,6 +169,7 @@ FileMonkey::Told FileMonkey::Told::parse(const std::string& line) {
   told.error = std::atoi(parts[3].c_str());
   told.type = static_cast<fs::file_type>(std::atoi(parts[4].c_str()));
   told.conflict = parts[5];
+  told.conflictList = parts[6];
   return told;
 }
 
@@ -649,6 +652,8 @@ void FileMonkey::checkRefused(const Told& refused, const Standing& before, const
   if (!refused.is("changed by the other copy")) return;
   const auto read = before.layout();
   const ListsByName lists = read ? read->lists : ListsByName();
+  if (!refused.conflictList.empty() && read && read->whole && !lists.contains(refused.conflictList))
+    fault(told + ", but the file holds no list of that name");
   if (read && read->whole && !read->twoOfOneName && listsByName(next) != lists)
     fault(told + ", but the copy then shows other lists than the file holds");
   if (hasCaseTwins(listsByName(next))) fault(told + ", and the copy then shows two lists of one name");

@@ -101,6 +101,7 @@ private:
     int error = 0;
     fs::file_type type = fs::file_type::regular;
     std::string conflict;
+    std::string conflictList;  // the other copy's list that stands in the way, if one does
     bool landed() const { return !refused || kind == "not synced"; }
     bool is(std::string_view other) const { return refused && kind == other; }
     std::string words() const;
