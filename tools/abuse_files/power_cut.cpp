@@ -37,7 +37,9 @@ std::optional<std::string> readPath(const fs::path& path) {
   return bytes;
 }
 
-std::string shown(const std::optional<std::string>& bytes) {
+const std::string kNothingSynced;
+
+std::string shown(const std::string* bytes) {
   if (!bytes) return "no file";
   return "a file of " + std::to_string(bytes->size()) + " bytes";
 }
@@ -78,7 +80,10 @@ void PowerCut::begin(const fs::path& file, const fs::path& named, const std::vec
     if (auto bytes = readPath(path)) safeBytes_[inode] = std::move(*bytes);
   }
   before_ = safeBytes_;
-  old_ = safeNames_.contains(file_) ? bytesOf({"", safeNames_}, file_) : std::nullopt;
+  const std::string* old = bytesOf({"", safeNames_}, file_);
+  old_ = old ? std::optional(*old) : std::nullopt;
+  const auto oldLayout = old_ ? readLayout(*old_) : std::nullopt;
+  oldIsDamaged_ = old_ && !old_->empty() && (!oldLayout || !oldLayout->whole);
 }
 
 void PowerCut::wrote(int descriptor, const void* bytes, ssize_t count) {
@@ -108,19 +113,22 @@ void PowerCut::folderSynced(int descriptor) {
   }
 }
 
-std::optional<std::string> PowerCut::bytesOf(const Cut& cut, const fs::path& path) const {
+const std::string* PowerCut::bytesOf(const Cut& cut, const fs::path& path) const {
   const auto entry = cut.entries.find(path);
-  if (entry == cut.entries.end()) return std::nullopt;
+  if (entry == cut.entries.end()) return nullptr;
   const auto bytes = safeBytes_.find(entry->second);
   // A file made by the write whose bytes were never synced comes back empty.
-  return bytes == safeBytes_.end() ? std::string() : bytes->second;
+  return bytes == safeBytes_.end() ? &kNothingSynced : &bytes->second;
 }
 
 bool PowerCut::isCopyAside(const fs::path& path) const {
   return isCopyAsideOf(path, named_) || isCopyAsideOf(path, file_);
 }
 
-std::optional<std::string> PowerCut::safeBytes() const { return bytesOf({"", safeNames_}, file_); }
+std::optional<std::string> PowerCut::safeBytes() const {
+  const std::string* bytes = bytesOf({"", safeNames_}, file_);
+  return bytes ? std::optional(*bytes) : std::nullopt;
+}
 
 std::vector<std::string> PowerCut::check(const std::string& when) const {
   std::vector<std::string> faults;
@@ -128,25 +136,25 @@ std::vector<std::string> PowerCut::check(const std::string& when) const {
   const Cut cuts[] = {{"the names as last synced", safeNames_}, {"the names as they stand", standing()}};
   for (const Cut& cut : cuts) {
     const std::string at = "a power cut " + when + ", keeping " + cut.names + ", leaves ";
-    const auto left = bytesOf(cut, file_);
+    const std::string* left = bytesOf(cut, file_);
+    const std::string* old = old_ ? &*old_ : nullptr;
+    const bool isOld = left == old || (left && old && *left == *old);
     bool isNew = false;
-    if (left != old_) {
-      for (const auto& [inode, bytes] : written_) isNew |= left == bytes;
+    if (!isOld) {
+      for (const auto& [inode, bytes] : written_) isNew |= left && *left == bytes;
       const auto layout = left ? readLayout(*left) : std::nullopt;
       if (!isNew || !layout || !layout->whole) {
-        faults.push_back(at + shown(left) + " where the file was " + shown(old_) +
+        faults.push_back(at + shown(left) + " where the file was " + shown(old) +
                          ", neither the old file nor a new one whole");
         continue;
       }
     }
     // A damaged file is replaced only once a copy of it is safe under its own name.
-    const auto oldLayout = old_ ? readLayout(*old_) : std::nullopt;
-    const bool oldDamaged = old_ && !old_->empty() && (!oldLayout || !oldLayout->whole);
     bool copied = false;
     for (const auto& [path, inode] : cut.entries) {
       if (!isCopyAside(path)) continue;
-      const auto kept = bytesOf(cut, path);
-      if (kept && old_ && *kept == *old_) copied = true;
+      const std::string* kept = bytesOf(cut, path);
+      if (kept && old && *kept == *old) copied = true;
       // A copy aside is named only once it is whole: the same bytes as a file that stood before the write.
       bool isWhole = false;
       for (const auto& [before, bytes] : before_) isWhole |= kept && *kept == bytes;
@@ -154,7 +162,7 @@ std::vector<std::string> PowerCut::check(const std::string& when) const {
         faults.push_back(at + path.filename().string() + " as " + shown(kept) +
                          ", a copy aside that is not whole");
     }
-    if (isNew && oldDamaged && !copied)
+    if (isNew && oldIsDamaged_ && !copied)
       faults.push_back(at + "the new file in place of a damaged one of " + std::to_string(old_->size()) +
                        " bytes, of which no copy aside is safe");
   }

@@ -43,7 +43,8 @@ private:
     std::string names;  // which names the cut keeps, for the message
     std::map<fs::path, Inode> entries;
   };
-  std::optional<std::string> bytesOf(const Cut& cut, const fs::path& path) const;
+  // Nothing if the cut leaves no file there.
+  const std::string* bytesOf(const Cut& cut, const fs::path& path) const;
   std::map<fs::path, Inode> standing() const;
   bool isCopyAside(const fs::path& path) const;
 
@@ -51,7 +52,8 @@ private:
   fs::path file_;
   fs::path named_;
   std::vector<fs::path> folders_;
-  std::optional<std::string> old_;       // the file before the write
+  std::optional<std::string> old_;  // the file before the write
+  bool oldIsDamaged_ = false;
   std::map<fs::path, Inode> safeNames_;  // as the last sync of their folder left them
   std::map<Inode, std::string> safeBytes_;
   std::map<Inode, std::string> before_;   // of the files that stood before the write
