@@ -116,7 +116,7 @@ std::optional<DiskFault> copyBytes(int from, const fs::path& name, Draft& made, 
   Descriptor written(name, O_WRONLY | O_CREAT | O_EXCL, 0600);
   if (!written.opened()) return faultOf(toldAs);
   made = Draft(name);
-  if (::fchmod(written, read.st_mode & 07777) != 0) return made.fail(faultOf(toldAs));
+  if (calls.setMode(written, read.st_mode & 07777) != 0) return made.fail(faultOf(toldAs));
   for (off_t offset = 0;; offset += kChunk) {
     const auto bytes = readAt(from, offset, kChunk);
     if (!bytes || !writeAll(written, *bytes, calls)) return made.fail(faultOf(toldAs));
@@ -270,7 +270,7 @@ NewVersion::NewVersion(const fs::path& file, std::string_view bytes, const DiskC
   }
   temporary_ = Draft(name);
   // The new file keeps the old one's permissions.
-  if (replaces && ::fchmod(*written, old.st_mode & 07777) != 0) {
+  if (replaces && calls.setMode(*written, old.st_mode & 07777) != 0) {
     fault_ = temporary_.fail(faultOf(file));
   } else {
     fault_ = fill(*written, temporary_, bytes, calls, file);
@@ -317,7 +317,7 @@ FileLock::FileLock(const fs::path& path, std::chrono::milliseconds patience, con
   std::chrono::milliseconds pause = 1ms;
   bool told = false;
   while (open()) {
-    const int locked = ::flock(descriptor_, LOCK_EX | LOCK_NB);
+    const int locked = calls.lock(descriptor_, LOCK_EX | LOCK_NB);
     if (locked == 0 && isStillNamed()) break;
     if (locked != 0 && errno != EWOULDBLOCK && errno != EINTR) {
       fault_ = faultOf(path);

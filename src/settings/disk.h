@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -30,6 +32,9 @@ struct DiskCalls {
     return ::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
   };
   std::function<int(int descriptor)> syncFolder = ::fsync;
+  // The lock of a lock file, and the permissions of a new file.
+  std::function<int(int descriptor, int operation)> lock = ::flock;
+  std::function<int(int descriptor, mode_t mode)> setMode = ::fchmod;
   // Told true when a write starts to wait for another's lock, and false when the wait is over.
   std::function<void(bool)> waiting = [](bool) {};
 };

@@ -1,13 +1,15 @@
-// abuse-files EVENTS SEED: lets copies of the program, something outside and a failing disk loose on the
-// settings file, best in the sanitizer build. Fails if anything crashes or waits for good, or if the file or
-// what the copies were told goes against the rules of the settings file. A seed repeats its run; with
-// ABUSE_FILES_TRACE set, every event is printed.
+// abuse-files EVENTS SEED [LIE]: lets copies of the program, something outside and a failing disk loose on
+// the settings file, best in the sanitizer build. Fails if anything crashes or waits for good, or if the file
+// or what the copies were told goes against the rules of the settings file. A seed repeats its run; with
+// ABUSE_FILES_TRACE set, every event is printed. With a LIE, the disk lies to the program in that one way,
+// and the run shows what the monkey says of a program that makes that mistake.
 #include <signal.h>
 #include <unistd.h>
 
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -97,19 +99,29 @@ std::string lastLine(long events, long faults) {
 
 int main(int argc, char** argv) {
   using namespace parlemo::abuse;
-  if (argc != 3) {
-    std::fputs("usage: abuse-files EVENTS SEED\n", stderr);
+  const std::map<std::string, FileMonkey::Lie> lies = {{"no-sync", FileMonkey::Lie::NoSync},
+                                                       {"no-folder-sync", FileMonkey::Lie::NoFolderSync},
+                                                       {"dropped-rename", FileMonkey::Lie::DroppedRename},
+                                                       {"refused-rename", FileMonkey::Lie::RefusedRename},
+                                                       {"no-lock", FileMonkey::Lie::NoLock},
+                                                       {"early-unlock", FileMonkey::Lie::EarlyUnlock},
+                                                       {"no-mode", FileMonkey::Lie::NoMode}};
+  if ((argc != 3 && argc != 4) || (argc == 4 && !lies.contains(argv[3]))) {
+    std::fputs("usage: abuse-files EVENTS SEED [LIE]\nLIE: one of", stderr);
+    for (const auto& [name, lie] : lies) std::fprintf(stderr, " %s", name.c_str());
+    std::fputs("\n", stderr);
     return 2;
   }
   const long events = std::atol(argv[1]);
   const unsigned long long seed = std::strtoull(argv[2], nullptr, 10);
+  const FileMonkey::Lie lie = argc == 4 ? lies.at(argv[3]) : FileMonkey::Lie::None;
   monkeyProcess = ::getpid();
   for (const int signal : kCrashes) ::signal(signal, onCrash);
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_set_death_callback(sayLastWords);
 #endif
   // Made before any other thread, as a disk of its own needs a process that is alone.
-  FileMonkey monkey(seed);
+  FileMonkey monkey(seed, lie);
   Watchdog watchdog;
   long faults = 0;
   std::set<std::string> told;
@@ -131,6 +143,11 @@ int main(int argc, char** argv) {
     }
     faults += static_cast<long>(happened.faults.size());
   }
+  const auto& tally = monkey.tally();
+  std::printf("%ld writes: %ld landed, %ld refused as planned, %ld refused otherwise\n", tally.writes,
+              tally.landed, tally.refusedAsPlanned, tally.refusedOtherwise);
+  std::printf("%ld planned refusals, kills and stops: %ld fired, %ld not fired\n", tally.planned, tally.fired,
+              tally.planned - tally.fired);
   std::fputs(lastLine(events, faults).c_str(), stdout);
   return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "settings/custom_lists.h"
 
@@ -83,18 +84,15 @@ void removeAll(const fs::path& path) {
 
 }  // namespace
 
-std::optional<DecodedSettings> Standing::decoded() const {
+std::optional<Layout> Standing::layout() const {
   if (kind != Kind::File) return std::nullopt;
-  Preferences defaults;
-  defaults.Init(kScreen);
-  return decodeSettings(bytes, defaults);
+  return readLayout(bytes);
 }
 
 bool Standing::isDamaged() const {
   if (kind != Kind::File || bytes.empty()) return false;
-  // Bytes that the program can write again from what it read lose nothing, whatever the read says of them.
-  const auto read = decoded();
-  return !read || (!read->whole && encodeSettings(read->settings) != bytes);
+  const auto read = layout();
+  return !read || !read->whole;
 }
 
 std::string Standing::told() const {
@@ -192,9 +190,54 @@ std::set<fs::path> Scene::everything() const {
   return entries;
 }
 
+bool Scene::isLockALink() const {
+  std::error_code error;
+  return fs::is_symlink(fs::symlink_status(lock(), error));
+}
+
+// Soon enough that most writes reach the file.
+void Scene::lastsAWhile() {
+  if (undoIn_ == 0) undoIn_ = random_.InRange(1, 3);
+}
+
+std::optional<std::string> Scene::undoIfDue() {
+  if (undoIn_ == 0 || --undoIn_ > 0) return std::nullopt;
+  std::vector<std::string> done;
+  if (readOnly_) done.push_back(toggleReadOnly());
+  if (full_) done.push_back(toggleFull());
+  if (isLockALink()) {
+    removeAll(lock());
+    done.push_back("the lock file's link is removed");
+  }
+  const Standing found = look(file_);
+  if (found.kind != Standing::Kind::File && (found.kind != Standing::Kind::Nothing || found.isLink)) {
+    removeAll(file_);
+    std::optional<std::string> refused;
+    if (lastFile_) refused = put(file_, lastFile_->bytes, lastFile_->mode, ++made_);
+    done.push_back(std::string("what stood in the file's place is removed") +
+                   (lastFile_ ? ", and the last file put back" : "") +
+                   (refused ? ", which fails: " + *refused : ""));
+  }
+  if (done.empty()) return std::nullopt;
+  std::string said = done.front();
+  for (size_t i = 1; i < done.size(); ++i) said += ", and " + done[i];
+  return said;
+}
+
 std::string Scene::actOutside() {
+  if (const Standing found = look(file_); found.kind == Standing::Kind::File) lastFile_ = found;
+  const std::string said = actOnce();
+  const Standing found = look(file_);
+  const bool inTheWay =
+      found.kind != Standing::Kind::File && (found.kind != Standing::Kind::Nothing || found.isLink);
+  if (readOnly_ || full_ || isLockALink() || inTheWay) lastsAWhile();
+  return said;
+}
+
+std::string Scene::actOnce() {
   const int roll = random_.below(100);
-  if (roll < 24) return damageInPlace();
+  if (roll < 20) return damageInPlace();
+  if (roll < 24) return changeMode();
   if (roll < 44) return replaceWithSettings();
   if (roll < 48) return replaceWith("a folder");
   if (roll < 52) return replaceWith("a pipe");
@@ -218,13 +261,14 @@ std::string Scene::actOutside() {
     fs::create_symlink(target, lock(), error);
     return "the lock file is made a link to " + target.string() + (error ? ": " + error.message() : "");
   }
-  if (roll < 89) return toggleReadOnly();
-  if (roll < 95) return toggleFull();
+  if (roll < 89) return readOnly_ ? "the folder stays read-only" : toggleReadOnly();
+  if (roll < 95) return full_ ? "the disk stays full" : toggleFull();
   std::error_code error;
   for (const fs::path& entry : everything()) {
     if (entry.filename().string().starts_with(file_.filename().string() + ".unread"))
       fs::remove(entry, error);
   }
+  ++copiesRemoved_;
   return "the copies aside are removed";
 }
 
@@ -273,7 +317,7 @@ std::string Scene::anotherSettingsFile(bool& damaged) {
   }
   settings.CustomListNo = random_.InRange(kNoList, count - 1);
   SortCustomLists(settings);
-  std::string bytes = encodeSettings(settings);
+  std::string bytes = fileOf(settings);
   damaged = random_.below(4) == 0;
   std::string_view how;
   return damaged ? damage(std::move(bytes), how) : bytes;
@@ -403,6 +447,17 @@ std::string Scene::toggleFull() {
   }
   if (file >= 0) ::close(file);
   return "the disk is filled but for " + std::to_string(room) + " bytes";
+}
+
+std::string Scene::changeMode() {
+  const fs::path target = followedBySystem(file_);
+  const mode_t mode = random_.pick(std::array<mode_t, 4>{0600, 0640, 0644, 0664});
+  if (look(target).kind != Standing::Kind::File)
+    return "no permissions to change: the file is " + look(target).told();
+  if (::chmod(target.c_str(), mode) != 0)
+    return "the file's permissions are changed, which fails: " + systemSays();
+  return "the file is made " + std::to_string(mode >> 6) + std::to_string(mode >> 3 & 7) +
+         std::to_string(mode & 7);
 }
 
 std::string Scene::damageInPlace() {

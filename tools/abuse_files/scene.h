@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
+#include "layout.h"
 #include "settings/random.h"
 #include "settings/settings_file.h"
-#include "settings/settings_format.h"
 
 namespace parlemo::abuse {
 
@@ -30,7 +30,7 @@ struct Standing {
   mode_t mode = 0;
 
   bool operator==(const Standing&) const = default;
-  std::optional<DecodedSettings> decoded() const;
+  std::optional<Layout> layout() const;
   // A file that the program could not have written so, which only a copy aside keeps whole.
   bool isDamaged() const;
   std::string told() const;  // "a pipe", "a file of 71987 bytes", ...
@@ -50,7 +50,8 @@ public:
   const fs::path& root() const { return root_; }
   const UserFolders& folders() const { return folders_; }
   const fs::path& file() const { return file_; }
-  fs::path lock() const { return fs::path(file_) += ".lock"; }
+  // Beside the file that the links lead to.
+  fs::path lock() const { return fs::path(followedBySystem(file_)) += ".lock"; }
   // The folder that holds the settings file, links followed.
   fs::path folder() const { return followedBySystem(file_.parent_path()); }
   // On a disk of its own, where the system allows that.
@@ -58,12 +59,23 @@ public:
 
   // Does one thing to the file, its lock, its folder or the disk, and says what.
   std::string actOutside();
+  // Undoes, a few events after it, what would keep every write from the file: a folder, a pipe or a device
+  // in its place, a link as its lock, a read-only folder, a full disk. Says what, if it is time.
+  std::optional<std::string> undoIfDue();
+
+  // What the outside has done that a write may meet.
+  bool isReadOnly() const { return readOnly_; }
+  bool isFull() const { return full_; }
+  bool isLockALink() const;
+  // Counts the times that the outside removed the copies aside.
+  int copiesRemoved() const { return copiesRemoved_; }
   // Every entry of the run's folders, links not followed.
   std::set<fs::path> everything() const;
   // Gives the disk back its room, and the folder its permissions, so that the folders can be removed.
   void mend();
 
 private:
+  std::string actOnce();
   std::string damage(std::string bytes, std::string_view& what);
   std::string anotherSettingsFile(bool& damaged);
   std::string replaceWithSettings();
@@ -72,6 +84,8 @@ private:
   std::string toggleReadOnly();
   std::string toggleFull();
   std::string damageInPlace();
+  std::string changeMode();
+  void lastsAWhile();
 
   Random& random_;
   fs::path root_;
@@ -82,6 +96,9 @@ private:
   bool readOnly_ = false;
   bool full_ = false;
   int made_ = 0;  // names outside files apart
+  int copiesRemoved_ = 0;
+  int undoIn_ = 0;  // events until the outside mends what it did; 0 if nothing is to be mended
+  std::optional<Standing> lastFile_;  // the last regular file that stood in the file's place
 };
 
 }  // namespace parlemo::abuse
