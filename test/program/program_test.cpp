@@ -323,8 +323,9 @@ TEST_F(ProgramOnADesktop, MovesAndMaximisesHelpWithThePageAsOneWindow) {
   doubleClickTitleBar();
   ASSERT_TRUE(follow([&](Rect shown) { return shown.height > normal.height; }));
   EXPECT_EQ(twin->Height(), twin->WindowFrame().height - drawer);
-  // Under load the manager may show a maximised window's first frame for a while, so only the drawer's top
-  // edge is looked for, across the window at the page's foot.
+  // Under a compositing manager and load, the screen file that the server keeps may go on holding the
+  // window's first picture after the server shows the maximised one, so only the drawer's top edge is looked
+  // for, across the window at the page's foot.
   const int edge = brightness(twin.pixel({twin->Width() / 2, twin->Height()}));
   const auto edgeAtFoot = [&] {
     int seen = 0;
